@@ -20,20 +20,20 @@ KernelPtr makeBlendKernel(ChannelType result, ChannelType background, ChannelTyp
 }
 
 /// One pixel of a source over a background, in the working type W.
-template <class W>
+template <class W, Zero zero = Zero::Positive>
 struct Layers {
     Wide<W> back, backAlpha;
     Wide<W> source, sourceAlpha; // the opacity included
 
-    Wide<W> backPart = mul<W>(back, backAlpha); // premultiplied
-    Wide<W> sourcePart = mul<W>(source, sourceAlpha);
-    Wide<W> overlap = mul<W>(backAlpha, sourceAlpha);    // covered by both
-    Wide<W> alpha = (backAlpha + sourceAlpha) - overlap; // covered by either
+    Wide<W> backPart = mul<W, zero>(back, backAlpha); // premultiplied
+    Wide<W> sourcePart = mul<W, zero>(source, sourceAlpha);
+    Wide<W> overlap = mul<W, zero>(backAlpha, sourceAlpha); // covered by both
+    Wide<W> alpha = (backAlpha + sourceAlpha) - overlap;    // covered by either
 };
 
 /// Writes colour(layers) for every pixel, and the background where nothing covers it. `opacity` turns a sample of the
 /// source alpha into the alpha that counts. If `inverted`, the colours and the result are complemented.
-template <class W>
+template <class W, Zero zero = Zero::Positive>
 void composite(const Block& out, TypedKernel::Operands in, bool inverted, auto opacity, auto colour) {
     const Operand background = in[Background].invertedIf(inverted);
     Reader<W> readBack(background), readBackAlpha(in[BackgroundAlpha]);
@@ -43,7 +43,7 @@ void composite(const Block& out, TypedKernel::Operands in, bool inverted, auto o
         const W *source = readSource(run), *sourceAlpha = readSourceAlpha(run);
         BlendedRun<W> blended;
         for (int i = 0; i < run.length; ++i) {
-            const Layers<W> layers{back[i], backAlpha[i], source[i], opacity(sourceAlpha[i])};
+            const Layers<W, zero> layers{back[i], backAlpha[i], source[i], opacity(sourceAlpha[i])};
             blended.colour[i] = W(colour(layers));
             blended.empty[i] = layers.alpha == 0;
         }

@@ -16,7 +16,7 @@ public:
 private:
     enum Input { Under, Over };
     // The union is taken in 16 bits at least. So is the general path's product with the coefficient, but the shortcuts
-    // take it in the working type: 8-bit results may differ by one step.
+    // take it in the working type: 8-bit results may differ by one step. A float keeps the sign of a zero.
     enum class Path { General, UniformOver, FullCoefficient, NothingUnder };
 
     int hint(Operands in) const override {
@@ -43,7 +43,7 @@ private:
 
     template <class W>
     W scaled(const Operand& value) const {
-        return W(mul<W>(coefficient().first<W>(), value.first<W>()));
+        return W(mul<W, Zero::Signed>(coefficient().first<W>(), value.first<W>()));
     }
 
     bool survivesScaling(const Operand& value) const {
@@ -63,20 +63,20 @@ private:
         case Path::General: {
             const U k = coefficient().first<U>();
             return mapSamples<U>(
-                out, [k](U a, U b) { return unite<U>(a, mul<U>(b, k)); }, under, over);
+                out, [k](U a, U b) { return unite<U, Zero::Signed>(a, mul<U, Zero::Signed>(b, k)); }, under, over);
         }
         case Path::UniformOver: {
             const U b = convert<U>(scaled<W>(over));
             return mapSamples<U>(
-                out, [b](U a) { return unite<U>(a, b); }, under);
+                out, [b](U a) { return unite<U, Zero::Signed>(a, b); }, under);
         }
         case Path::FullCoefficient:
             return mapSamples<U>(
-                out, [](U a, U b) { return unite<U>(a, b); }, under, over);
+                out, [](U a, U b) { return unite<U, Zero::Signed>(a, b); }, under, over);
         case Path::NothingUnder: {
             const W k = coefficient().first<W>();
             return mapSamples<W>(
-                out, [k](W b) { return mul<W>(k, b); }, over);
+                out, [k](W b) { return mul<W, Zero::Signed>(k, b); }, over);
         }
         }
     }
@@ -133,12 +133,20 @@ class DataProcessing_copy_not_zero final : public TypedKernel {
         return !in[Mask].isUniform() ? Hint::Compute : in[Mask].isZero() ? Hint::Unchanged : sameAsInput(Value);
     }
 
+    /// Writes only where the mask is not zero: elsewhere the result is not touched.
     void compute(const Block& out, Operands in) const override {
         withPictureType(out.type, [&]<class R>(R) {
             withPictureType(in[Mask].type, [&]<class T>(T) {
-                mapReaders<R>(
-                    out, [](R value, T mask, R previous) { return mask != 0 ? value : previous; }, Reader<R>(in[Value]),
-                    Reader<T>(in[Mask]), Reader<R>(out.previous()));
+                Reader<R> readValue(in[Value]);
+                Reader<T> readMask(in[Mask]);
+                out.forEachRun([&](const Run& run) {
+                    const R* value = readValue(run);
+                    const T* mask = readMask(run);
+                    R* result = static_cast<R*>(out.samples) + run.offset();
+                    for (int i = 0; i < run.length; ++i)
+                        if (mask[i] != 0)
+                            result[i] = value[i];
+                });
             });
         });
     }
@@ -146,15 +154,21 @@ class DataProcessing_copy_not_zero final : public TypedKernel {
 
 class DataProcessing_zero_threshold final : public TypedKernel {
 public:
-    using TypedKernel::TypedKernel;
+    DataProcessing_zero_threshold(ChannelType result, ChannelType value, ChannelType mask)
+        : TypedKernel(result, value, mask) {
+        SetMasterCoeff(0);
+    }
 
-    void SetMasterCoeff(float coeff) override { m_threshold = coeff; }
+    /// The threshold is kept in the mask's type, so that the test needs no conversion.
+    void SetMasterCoeff(float coeff) override {
+        withPictureType(ArgumentType(1 + Mask), [&]<class T>(T) { m_threshold = convert<T>(coeff); });
+    }
 
 private:
     /// The test in the mask's own type. NaN fails it in both senses.
     template <class T>
     auto passes() const {
-        return [threshold = convert<T>(m_threshold), below = invertChannels](T mask) {
+        return [threshold = std::get<T>(m_threshold), below = invertChannels](T mask) {
             return below ? mask <= threshold : mask > threshold;
         };
     }
@@ -177,7 +191,7 @@ private:
         });
     }
 
-    float m_threshold = 0;
+    std::variant<U8, U16, float> m_threshold;
 };
 
 } // namespace

@@ -17,10 +17,11 @@ enum class Weighting {
 Weighting weightingFor(const Operand& weight, const Operand& coefficient, bool hinted);
 
 /// The first weight times the coefficient, multiplied in the coefficient's type and then converted.
-template <class T>
+template <class T, Zero zero = Zero::Positive>
 T uniformWeight(const Operand& weight, const Operand& coefficient) {
-    return withPictureType(
-        coefficient.type, [&]<class W>(W) { return convert<T>(W(mul<W>(weight.first<W>(), coefficient.first<W>()))); });
+    return withPictureType(coefficient.type, [&]<class W>(W) {
+        return convert<T>(W(mul<W, zero>(weight.first<W>(), coefficient.first<W>())));
+    });
 }
 
 /// Works in the wider type of `from` and `to`; with scaled weights, in the coefficient's.

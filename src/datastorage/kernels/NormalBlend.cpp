@@ -11,11 +11,12 @@ namespace {
 
 using namespace Kernels;
 
-/// The general formula, in type G.
+/// The general formula, in type G. In float each product and the quotient keep the sign of a zero.
 template <class G>
 void sourceOver(const Block& out, TypedKernel::Operands in, auto opacity) {
-    composite<G>(out, in, false, opacity, [](const Layers<G>& p) {
-        return divide<G>(mul<G>(p.backPart, full<G> - p.sourceAlpha) + p.sourcePart, p.alpha);
+    composite<G, Zero::Signed>(out, in, false, opacity, [](const Layers<G, Zero::Signed>& p) {
+        return divide<G, Zero::Signed>(mul<G, Zero::Signed>(p.backPart, full<G> - p.sourceAlpha) + p.sourcePart,
+                                       p.alpha);
     });
 }
 
@@ -63,11 +64,12 @@ private:
     void computeGeneral(const Block& out, Operands in, Weighting weighting) const {
         switch (weighting) {
         case Weighting::Scaled:
-            return sourceOver<G>(out, in, [k = coefficient().first<G>()](G alpha) { return mul<G>(alpha, k); });
+            return sourceOver<G>(out, in,
+                                 [k = coefficient().first<G>()](G alpha) { return mul<G, Zero::Signed>(alpha, k); });
         case Weighting::Plain: return sourceOver<G>(out, in, std::identity());
         case Weighting::Uniform:
-            return sourceOver<G>(out, in,
-                                 [alpha = uniformWeight<G>(in[SourceAlpha], coefficient())](G) { return alpha; });
+            return sourceOver<G>(
+                out, in, [alpha = uniformWeight<G, Zero::Signed>(in[SourceAlpha], coefficient())](G) { return alpha; });
         }
     }
 };

@@ -62,9 +62,6 @@ struct Block {
     int tile;
     bool hinted = false; // the driver asked the hint about this block, so a path that the hint chose holds
 
-    /// What the block holds before it is written.
-    Operand previous() const { return {samples, type}; }
-
     template <class W>
     void store(const Run& run, const W* values) const;
     /// Empty pixels take the background, converted straight from its own type. An inverted background also has the

@@ -44,18 +44,23 @@ W complement(W value) {
     return W(fullScale<W> - value);
 }
 
-/// Brings a product of two samples, or a sum of such products, back to the scale of W. A float loses the sign of zero.
-template <class W>
+/// What a float result makes of a zero: most kernels store a product or quotient of -0.0 as +0.0, some keep the sign.
+enum class Zero { Positive, Signed };
+
+/// Brings a product of two samples, or a sum of such products, back to the scale of W.
+template <class W, Zero zero = Zero::Positive>
 Wide<W> descale(Wide<W> product) {
     if constexpr (std::is_integral_v<W>)
         return (product + full<W> / 2) / full<W>;
+    else if constexpr (zero == Zero::Signed)
+        return product;
     else
         return product + 0.0f;
 }
 
-template <class W>
+template <class W, Zero zero = Zero::Positive>
 Wide<W> mul(Wide<W> a, Wide<W> b) {
-    return descale<W>(a * b);
+    return descale<W, zero>(a * b);
 }
 
 /// The same for products of three 8-bit samples. The rounding term is 2 * 127 * 127, a little less than a half.
@@ -82,9 +87,9 @@ Wide<W> lerp(Wide<W> a, Wide<W> b, Wide<W> t) {
 }
 
 /// The coverage of two alphas together.
-template <class W>
+template <class W, Zero zero = Zero::Positive>
 Wide<W> unite(Wide<W> a, Wide<W> b) {
-    return (a + b) - mul<W>(a, b);
+    return (a + b) - mul<W, zero>(a, b);
 }
 
 template <class W>
@@ -105,10 +110,12 @@ Wide<W> quotient(Wide<W> a, Wide<W> b, Wide<W> offset = 0) {
 }
 
 /// a / b on the scale of W. Integers truncate; only they are limited.
-template <class W>
+template <class W, Zero zero = Zero::Positive>
 Wide<W> divide(Wide<W> a, Wide<W> b) {
     if constexpr (std::is_integral_v<W>)
         return quotient<W>(a, b);
+    else if constexpr (zero == Zero::Signed)
+        return a / b;
     else
         return a / b + 0.0f;
 }

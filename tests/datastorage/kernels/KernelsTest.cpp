@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <cmath>
+#include <span>
 #include <thread>
 #include <typeinfo>
 
@@ -278,6 +281,23 @@ TEST(Kernels, CopyNotZeroKeepsTheResultUnderAZeroMask) {
     const auto taken = flat<std::uint8_t>(values);
     const auto expected = [&](int x, int y) { return x % 2 ? taken[y * size.width + x] : y; };
     EXPECT_EQ(difference(result, channelOf<std::uint8_t>(size, expected)), "");
+}
+
+// Not even the value that the result holds is written back: a result in memory that may only be read survives.
+TEST(Kernels, CopyNotZeroWritesNothingUnderAZeroMask) {
+    constexpr std::size_t count = tileSide * tileSide, bytes = count * sizeof(float);
+    void* const page = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    const std::span result(static_cast<float*>(page), count);
+    std::ranges::fill(result, 0.25f);
+    ASSERT_EQ(mprotect(page, bytes, PROT_READ), 0);
+    const std::vector<float> values(count, 0.75f);
+    std::vector<float> mask(count);
+    for (std::size_t i = 0; i < count; ++i)
+        mask[i] = i % 2 ? -0.0f : 0.0f;
+    Op::copy_not_zero("fff")->Do(page, values.data(), mask.data(), {tileSide, tileSide}, 0);
+    EXPECT_TRUE(std::ranges::all_of(result, [](float value) { return value == 0.25f; }));
+    munmap(page, bytes);
 }
 
 TEST(Kernels, DissolveDrawsAFixedPatternFromSeedTileAndPlace) {
