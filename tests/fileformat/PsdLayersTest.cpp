@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <map>
 #include <thread>
 
 using namespace Nirax;
@@ -989,6 +990,12 @@ namespace {
 TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAreLeftOut) {
     Plain sample(ColorSpace::RGB, ChannelType::UInt8);
     DocumentData* data = sample.document.rw();
+    auto* folder = new LayerGroup;
+    folder->SetName("Folder");
+    folder->SetOffset({5, 6});
+    folder->SetBlendChannels(data->ChannelSet());
+    Layer::ptr_t folderHandle(folder);
+    const unsigned folderId = data->internalAddLayer(folderHandle, 0, 0, InsertBefore);
     for (const bool invert : {true, false}) {
         auto* layer = new AdjustLayer;
         layer->SetName(invert ? "Invert" : "Threshold");
@@ -999,18 +1006,35 @@ TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAr
         screen->SetOpacityCoeff(0.6f);
         layer->SetCombiner(shared_ptr<LayerCombiner>(screen));
         layer->SetBlendChannels(data->ChannelSet());
+        layer->SetOffset({10, 20});
         Layer::ptr_t handle(layer);
-        data->internalAddLayer(handle, 0, 0, InsertBefore);
+        data->internalAddLayer(handle, folderId, 0, InsertBefore);
     }
     sample.snapshots.list[0].document = sample.document;
     const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+
+    // Records without pixels have empty rectangles at their layers' offsets.
+    MemoryDevice stored(bytes);
+    PsdFileStruct file(&stored.buffer, 1);
+    file.ReadFlat();
+    file.ReadLayerAndMaskInfo(file.layerMaskPosition, nullptr);
+    std::map<QString, IRect> rects;
+    for (const PSDLayerStruct& record : file.layers)
+        rects[record.name] = record.rect;
+    EXPECT_EQ(rects["Folder"], IRect(5, 6, 5, 6));
+    EXPECT_EQ(rects["Invert"], IRect(10, 20, 10, 20));
+    EXPECT_EQ(rects["</Layer group>"], IRect());
+
     snapshots_t loaded;
-    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
-        << format.LastError().toStdString();
+    ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
     const DocumentData& document = *loaded.list[0].document;
-    EXPECT_FALSE(named(document, "Threshold"));
-    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert"));
+    const auto* group = qobject_cast<const LayerGroup*>(named(document, "Folder"));
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(named(document, "Threshold", group));
+    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert", group));
     ASSERT_TRUE(invert);
+    EXPECT_EQ(invert->Offset(), IPoint(10, 20));
     ASSERT_TRUE(invert->GetAdjustment());
     EXPECT_EQ(invert->GetAdjustment()->Type(), Adjustment::eType::Invert);
     ASSERT_TRUE(invert->Combiner());

@@ -318,8 +318,7 @@ PsdLayerVisitor::PsdLayerVisitor(const DocumentData& document, const ActiveLayer
 void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
     record.layerId = m_nextIndex++;
     record.name = layer->Name();
-    const IRect bounds = layer->OpacityBounds();
-    record.rect = bounds.isEmpty() ? IRect() : IRect(bounds.topLeft() + layer->Offset(), bounds.size());
+    record.rect = layer->OpacityBounds().translated(layer->Offset());
     record.offset = layer->Offset();
     if (m_active.ExistLayer(layer->Id()))
         selectedIndices.insert(record.layerId);
@@ -379,7 +378,6 @@ void PsdLayerVisitor::ExitLayerGroup(const LayerGroup* group) {
     record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.blendMode = LayerCombiner::eMode::PassThrough;
     visitLayer(record, group);
-    record.rect = IRect();
     groupChannels(record);
     qint16 index = 0;
     for (const Channel channel : m_exportChannels) {
@@ -476,7 +474,6 @@ void PsdLayerVisitor::VisitAdjustLayer(const AdjustLayer* layer) {
     record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.adjustmentKey = psdKey("nvrt");
     visitLayer(record, layer);
-    record.rect = IRect();
     // An empty transparency, as groups have: a record without one would read as a locked background.
     record.channelEntries.insert(record.channelEntries.begin(), entryOf(-1, Channel::Alpha, {}));
     records.push_back(std::move(record));
