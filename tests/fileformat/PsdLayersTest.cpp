@@ -8,6 +8,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/psd/text/TypeTool.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdSaving.h"
 #include "psd/PsdThumbnail.h"
@@ -18,6 +19,8 @@
 #include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <map>
@@ -756,6 +759,28 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
             ASSERT_TRUE(words && words->Plane());
             EXPECT_EQ(flat<uchar>(*words->Plane(), Channel::Red), std::vector<uchar>(4, 10));
             EXPECT_TRUE(named(document, "after"));
+        }
+    }
+    { // A record with text and the invert key is offered as text first, and is the invert only without text import.
+        TextLayer words;
+        TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+        QTextCursor(holder.exclusiveData()->document.get()).insertText(QStringLiteral("Hi"));
+        words.SetDataHolder(holder);
+        const QByteArray blocks = block("nvrt", {}) + block("TySh", TypeToolFromTextLayer(words, 72));
+        for (const bool text : {true, false}) {
+            SCOPED_TRACE(text);
+            FileFormatPSD reader;
+            reader.SetLoadingCapabilities(text ? LoadCapabilities(eLoadCapability::TextLayers) : LoadCapabilities());
+            snapshots_t snapshots;
+            ASSERT_TRUE(
+                loadLayered(reader, layeredFile({{{0, 0, 2, 2}, rgba, "norm", 0, {}, "both", blocks}}), snapshots))
+                << reader.LastError().toStdString();
+            const Layer* layer = named(*snapshots.list[0].document, "both");
+            ASSERT_TRUE(layer);
+            if (text)
+                EXPECT_TRUE(qobject_cast<const TextLayer*>(layer));
+            else
+                EXPECT_TRUE(qobject_cast<const AdjustLayer*>(layer));
         }
     }
     { // Records that claim the greatest bounds with blocks that hold nothing allocate nothing for them.
