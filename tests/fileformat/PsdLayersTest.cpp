@@ -17,6 +17,7 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -242,6 +243,81 @@ TEST(PsdLayeredFiles, DepthsAboveEightKeepTheirLayersInTheirOwnBlock) {
             EXPECT_TRUE(bytes.contains(QByteArray("8BIM") + key)) << key;
         }
         EXPECT_EQ(bytes.contains("8BIMLr16") || bytes.contains("8BIMLr32"), *key != '\0') << key;
+    }
+}
+
+/// The layer and mask section of a saved file, its length field included.
+QByteArray layerSection(const QByteArray& bytes, bool large) {
+    qint64 at = 26;
+    const auto length = [&](int width) {
+        quint64 value = 0;
+        for (int i = 0; i < width; ++i)
+            value = value << 8 | uchar(bytes[at + i]);
+        return qint64(value);
+    };
+    at += 4 + length(4); // colour mode data
+    at += 4 + length(4); // image resources
+    const int width = large ? 8 : 4;
+    return bytes.mid(at, width + length(width));
+}
+
+// A document of groups, masks, blend-if ranges, locks, an invert layer and a text layer that keeps its type-tool data
+// has a layer section of these very bytes, in each file kind and in the layer block of a deeper file.
+TEST(PsdLayeredFiles, TheLayerSectionOfADocumentWithTextMasksAndGroupsKeepsItsBytes) {
+    const struct {
+        bool large;
+        ChannelType type;
+        const char* digest; ///< SHA-256 of the section
+    } cases[] = {
+        {false, ChannelType::UInt8, "ebdb051330baf236a9626846388ff3b7004b24c93e08089551a1b7ab158bc91b"},
+        {true, ChannelType::UInt8, "738845ce8f0301d918f711ab6261708daba816e2b55795e546c1535e944c4181"},
+        {false, ChannelType::UInt16, "8bf5fd6c8f2d8691627a7e5c42202b10fc0f9e660dbf10cd85bc00f1a57af9cb"},
+    };
+    for (const auto& [large, type, digest] : cases) {
+        SCOPED_TRACE(std::to_string(large) + " " + std::to_string(int(type)));
+        Sample sample(type);
+        const ChannelSet channels = sample.document->ChannelSet();
+
+        auto* invert = new AdjustLayer;
+        invert->SetName("Invert");
+        invert->SetAdjustment(shared_ptr<Adjustment>(new Adjustment_Invert));
+        invert->SetOffset({10, 20});
+        ChannelPtr mask(new DataChannel({8, 6}, ChannelType::UInt8));
+        const std::uint8_t half = 128;
+        mask.exclusiveData()->fillRect({1, 1, 7, 4}, &half);
+        invert->SetMask(mask);
+        invert->SetMaskOffset({2, 3});
+        invert->SetBlendChannels(channels | ChannelSet{Channel::Mask});
+        invert->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        sample.add(invert, sample.group);
+
+        TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+        TextLayer::sDataHolder& content = *holder.exclusiveData();
+        content.SetDPI({72, 72});
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(12);
+        content.document->setDefaultFont(font);
+        QTextCursor cursor(content.document.get());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("Hi "));
+        cursor.insertText(QStringLiteral("there"), bold);
+        content.plane = seededPlane(channels, type, sample.document->Size(), 4);
+        auto* text = new TextLayer;
+        text->SetName("Words");
+        text->SetDataHolder(holder);
+        text->SetOffset({6, 7});
+        text->SetBlendChannels(channels);
+        text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        text->DoOpacityBounds(nullptr);
+        sample.add(text, 0);
+        sample.snapshots.list[0].document = sample.document;
+
+        std::unique_ptr<FileFormatPSD> format(large ? new FileFormatPSB : new FileFormatPSD);
+        format->SetLoadingCapabilities(eLoadCapability::TextLayers);
+        const QByteArray section = layerSection(saveLayered(*format, sample.snapshots, sample.composite), large);
+        ASSERT_TRUE(section.contains("8BIMTySh"));
+        EXPECT_EQ(QCryptographicHash::hash(section, QCryptographicHash::Sha256).toHex().toStdString(), digest);
     }
 }
 
