@@ -8,6 +8,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/psd/text/TypeTool.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdSaving.h"
 #include "psd/PsdThumbnail.h"
@@ -16,10 +17,14 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtEndian>
 
+#include <map>
 #include <thread>
 
 using namespace Nirax;
@@ -238,6 +243,81 @@ TEST(PsdLayeredFiles, DepthsAboveEightKeepTheirLayersInTheirOwnBlock) {
             EXPECT_TRUE(bytes.contains(QByteArray("8BIM") + key)) << key;
         }
         EXPECT_EQ(bytes.contains("8BIMLr16") || bytes.contains("8BIMLr32"), *key != '\0') << key;
+    }
+}
+
+/// The layer and mask section of a saved file, its length field included.
+QByteArray layerSection(const QByteArray& bytes, bool large) {
+    qint64 at = 26;
+    const auto length = [&](int width) {
+        quint64 value = 0;
+        for (int i = 0; i < width; ++i)
+            value = value << 8 | uchar(bytes[at + i]);
+        return qint64(value);
+    };
+    at += 4 + length(4); // colour mode data
+    at += 4 + length(4); // image resources
+    const int width = large ? 8 : 4;
+    return bytes.mid(at, width + length(width));
+}
+
+// A document of groups, masks, blend-if ranges, locks, an invert layer and a text layer that keeps its type-tool data
+// has a layer section of these very bytes, in each file kind and in the layer block of a deeper file.
+TEST(PsdLayeredFiles, TheLayerSectionOfADocumentWithTextMasksAndGroupsKeepsItsBytes) {
+    const struct {
+        bool large;
+        ChannelType type;
+        const char* digest; ///< SHA-256 of the section
+    } cases[] = {
+        {false, ChannelType::UInt8, "ebdb051330baf236a9626846388ff3b7004b24c93e08089551a1b7ab158bc91b"},
+        {true, ChannelType::UInt8, "738845ce8f0301d918f711ab6261708daba816e2b55795e546c1535e944c4181"},
+        {false, ChannelType::UInt16, "8bf5fd6c8f2d8691627a7e5c42202b10fc0f9e660dbf10cd85bc00f1a57af9cb"},
+    };
+    for (const auto& [large, type, digest] : cases) {
+        SCOPED_TRACE(std::to_string(large) + " " + std::to_string(int(type)));
+        Sample sample(type);
+        const ChannelSet channels = sample.document->ChannelSet();
+
+        auto* invert = new AdjustLayer;
+        invert->SetName("Invert");
+        invert->SetAdjustment(shared_ptr<Adjustment>(new Adjustment_Invert));
+        invert->SetOffset({10, 20});
+        ChannelPtr mask(new DataChannel({8, 6}, ChannelType::UInt8));
+        const std::uint8_t half = 128;
+        mask.exclusiveData()->fillRect({1, 1, 7, 4}, &half);
+        invert->SetMask(mask);
+        invert->SetMaskOffset({2, 3});
+        invert->SetBlendChannels(channels | ChannelSet{Channel::Mask});
+        invert->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        sample.add(invert, sample.group);
+
+        TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+        TextLayer::sDataHolder& content = *holder.exclusiveData();
+        content.SetDPI({72, 72});
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(12);
+        content.document->setDefaultFont(font);
+        QTextCursor cursor(content.document.get());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("Hi "));
+        cursor.insertText(QStringLiteral("there"), bold);
+        content.plane = seededPlane(channels, type, sample.document->Size(), 4);
+        auto* text = new TextLayer;
+        text->SetName("Words");
+        text->SetDataHolder(holder);
+        text->SetOffset({6, 7});
+        text->SetBlendChannels(channels);
+        text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        text->DoOpacityBounds(nullptr);
+        sample.add(text, 0);
+        sample.snapshots.list[0].document = sample.document;
+
+        std::unique_ptr<FileFormatPSD> format(large ? new FileFormatPSB : new FileFormatPSD);
+        format->SetLoadingCapabilities(eLoadCapability::TextLayers);
+        const QByteArray section = layerSection(saveLayered(*format, sample.snapshots, sample.composite), large);
+        ASSERT_TRUE(section.contains("8BIMTySh"));
+        EXPECT_EQ(QCryptographicHash::hash(section, QCryptographicHash::Sha256).toHex().toStdString(), digest);
     }
 }
 
@@ -757,6 +837,28 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
             EXPECT_TRUE(named(document, "after"));
         }
     }
+    { // A record with text and the invert key is offered as text first, and is the invert only without text import.
+        TextLayer words;
+        TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+        QTextCursor(holder.exclusiveData()->document.get()).insertText(QStringLiteral("Hi"));
+        words.SetDataHolder(holder);
+        const QByteArray blocks = block("nvrt", {}) + block("TySh", TypeToolFromTextLayer(words, 72));
+        for (const bool text : {true, false}) {
+            SCOPED_TRACE(text);
+            FileFormatPSD reader;
+            reader.SetLoadingCapabilities(text ? LoadCapabilities(eLoadCapability::TextLayers) : LoadCapabilities());
+            snapshots_t snapshots;
+            ASSERT_TRUE(
+                loadLayered(reader, layeredFile({{{0, 0, 2, 2}, rgba, "norm", 0, {}, "both", blocks}}), snapshots))
+                << reader.LastError().toStdString();
+            const Layer* layer = named(*snapshots.list[0].document, "both");
+            ASSERT_TRUE(layer);
+            if (text)
+                EXPECT_TRUE(qobject_cast<const TextLayer*>(layer));
+            else
+                EXPECT_TRUE(qobject_cast<const AdjustLayer*>(layer));
+        }
+    }
     { // Records that claim the greatest bounds with blocks that hold nothing allocate nothing for them.
         Record huge{{0, 0, 30000, 30000}, rgba};
         huge.emptyBlocks = true;
@@ -989,6 +1091,12 @@ namespace {
 TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAreLeftOut) {
     Plain sample(ColorSpace::RGB, ChannelType::UInt8);
     DocumentData* data = sample.document.rw();
+    auto* folder = new LayerGroup;
+    folder->SetName("Folder");
+    folder->SetOffset({5, 6});
+    folder->SetBlendChannels(data->ChannelSet());
+    Layer::ptr_t folderHandle(folder);
+    const unsigned folderId = data->internalAddLayer(folderHandle, 0, 0, InsertBefore);
     for (const bool invert : {true, false}) {
         auto* layer = new AdjustLayer;
         layer->SetName(invert ? "Invert" : "Threshold");
@@ -999,18 +1107,35 @@ TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAr
         screen->SetOpacityCoeff(0.6f);
         layer->SetCombiner(shared_ptr<LayerCombiner>(screen));
         layer->SetBlendChannels(data->ChannelSet());
+        layer->SetOffset({10, 20});
         Layer::ptr_t handle(layer);
-        data->internalAddLayer(handle, 0, 0, InsertBefore);
+        data->internalAddLayer(handle, folderId, 0, InsertBefore);
     }
     sample.snapshots.list[0].document = sample.document;
     const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+
+    // Records without pixels have empty rectangles at their layers' offsets.
+    MemoryDevice stored(bytes);
+    PsdFileStruct file(&stored.buffer, 1);
+    file.ReadFlat();
+    file.ReadLayerAndMaskInfo(file.layerMaskPosition, nullptr);
+    std::map<QString, IRect> rects;
+    for (const PSDLayerStruct& record : file.layers)
+        rects[record.name] = record.rect;
+    EXPECT_EQ(rects["Folder"], IRect(5, 6, 5, 6));
+    EXPECT_EQ(rects["Invert"], IRect(10, 20, 10, 20));
+    EXPECT_EQ(rects["</Layer group>"], IRect());
+
     snapshots_t loaded;
-    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
-        << format.LastError().toStdString();
+    ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
     const DocumentData& document = *loaded.list[0].document;
-    EXPECT_FALSE(named(document, "Threshold"));
-    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert"));
+    const auto* group = qobject_cast<const LayerGroup*>(named(document, "Folder"));
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(named(document, "Threshold", group));
+    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert", group));
     ASSERT_TRUE(invert);
+    EXPECT_EQ(invert->Offset(), IPoint(10, 20));
     ASSERT_TRUE(invert->GetAdjustment());
     EXPECT_EQ(invert->GetAdjustment()->Type(), Adjustment::eType::Invert);
     ASSERT_TRUE(invert->Combiner());

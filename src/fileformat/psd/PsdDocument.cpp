@@ -94,10 +94,12 @@ private:
         for (; position != m_file.layers.end(); ++position) {
             const PSDLayerStruct& record = *position;
             if (record.sectionType == ePSDSection::None) {
-                if (record.adjustmentKey == psdKey("nvrt"))
+                // Text the model shows comes first, whatever else the record holds; then the invert, then pixels.
+                const shared_ptr<TextLayer> text = importedText(record);
+                if (!text && record.adjustmentKey == psdKey("nvrt"))
                     invert(record, parentId);
                 else
-                    raster(record, parentId);
+                    raster(record, parentId, text);
             } else if (record.sectionType == ePSDSection::Divider) {
                 require(depth < maxDepth, ErrorText::DamagedFile);
                 // The group's settings come with the record that closes it, after its children.
@@ -210,13 +212,15 @@ private:
         activate(record, id);
     }
 
-    /// A pixel layer, or, when text is imported and the record's text is one the model shows faithfully, an editable
-    /// text layer that renders its own pixels; both take the record's settings alike.
-    void raster(const PSDLayerStruct& record, unsigned parentId) {
-        shared_ptr<TextLayer> text;
-        if (m_file.importTextLayers)
-            text =
-                GetTextLayer(record.textData, {record.offset, {m_file.xResolution, m_file.yResolution}, &m_document});
+    /// The editable text layer of the record when text is imported and its text is one the model shows faithfully.
+    shared_ptr<TextLayer> importedText(const PSDLayerStruct& record) const {
+        if (!m_file.importTextLayers)
+            return {};
+        return GetTextLayer(record.textData, {record.offset, {m_file.xResolution, m_file.yResolution}, &m_document});
+    }
+
+    /// A pixel layer, or the record's text layer, which renders its own pixels; both take the record's settings alike.
+    void raster(const PSDLayerStruct& record, unsigned parentId, shared_ptr<TextLayer> text) {
         auto* pixelLayer = text ? nullptr : new RasterLayer;
         Layer& layer = text ? static_cast<Layer&>(*text.rw()) : *pixelLayer;
         Layer::ptr_t handle = text ? Layer::ptr_t(text) : Layer::ptr_t(pixelLayer);
@@ -318,8 +322,7 @@ PsdLayerVisitor::PsdLayerVisitor(const DocumentData& document, const ActiveLayer
 void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
     record.layerId = m_nextIndex++;
     record.name = layer->Name();
-    const IRect bounds = layer->OpacityBounds();
-    record.rect = bounds.isEmpty() ? IRect() : IRect(bounds.topLeft() + layer->Offset(), bounds.size());
+    record.rect = layer->OpacityBounds().translated(layer->Offset());
     record.offset = layer->Offset();
     if (m_active.ExistLayer(layer->Id()))
         selectedIndices.insert(record.layerId);
@@ -379,7 +382,6 @@ void PsdLayerVisitor::ExitLayerGroup(const LayerGroup* group) {
     record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.blendMode = LayerCombiner::eMode::PassThrough;
     visitLayer(record, group);
-    record.rect = IRect();
     groupChannels(record);
     qint16 index = 0;
     for (const Channel channel : m_exportChannels) {
@@ -476,7 +478,6 @@ void PsdLayerVisitor::VisitAdjustLayer(const AdjustLayer* layer) {
     record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.adjustmentKey = psdKey("nvrt");
     visitLayer(record, layer);
-    record.rect = IRect();
     // An empty transparency, as groups have: a record without one would read as a locked background.
     record.channelEntries.insert(record.channelEntries.begin(), entryOf(-1, Channel::Alpha, {}));
     records.push_back(std::move(record));

@@ -8,7 +8,6 @@
 #include "fileformat/psd/text/TypeTool.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
@@ -68,42 +67,43 @@ constexpr std::pair<quint32, eLayerLocks> protectionBits[] = {
 /// The greatest length of a record's own name, which a byte counts.
 constexpr qsizetype maxNameBytes = 255;
 
-QByteArray bigEndianWord(quint32 value) {
-    QByteArray data(4, '\0');
-    qToBigEndian(value, data.data());
-    return data;
-}
-
 /// The mask part of a record's extra data, with its length.
-QByteArray maskData(const PSDLayerStruct& record) {
-    if (record.maskRect.isEmpty())
-        return bigEndianWord(0);
+void writeMaskData(BaseReadWrite& out, const PSDLayerStruct& record) {
+    if (record.maskRect.isEmpty()) {
+        out.WriteLong(0);
+        return;
+    }
     constexpr quint32 maskBytes = 20;
-    QByteArray data = bigEndianWord(maskBytes);
+    out.WriteLong(maskBytes);
     for (const int value : {record.maskRect.top, record.maskRect.left, record.maskRect.bottom, record.maskRect.right})
-        data += bigEndianWord(quint32(value));
-    data.append(char(record.maskDefaultColor)).append(char(record.maskFlags)).append(2, '\0');
-    return data;
+        out.WriteLong(quint32(value));
+    out.PutChar(record.maskDefaultColor);
+    out.PutChar(record.maskFlags);
+    out.WriteWord(0);
 }
 
 /// The blending ranges, gray and four channels, with their length.
-QByteArray rangesData(const PSDLayerStruct& record) {
+void writeBlendingRanges(BaseReadWrite& out, const PSDLayerStruct& record) {
     constexpr std::size_t channelCount = 4;
-    QByteArray data = bigEndianWord(quint32((channelCount + 1) * 8));
+    out.WriteLong(quint32((channelCount + 1) * 8));
     const auto ranges = [&](const BlendingRanges& pair) {
         for (const auto* levels : {&pair.source, &pair.destination})
             for (const uchar level : *levels)
-                data.append(char(level));
+                out.PutChar(level);
     };
     ranges(record.grayRanges);
     for (std::size_t i = 0; i < channelCount; ++i)
         ranges(i < record.channelRanges.size() ? record.channelRanges[i] : BlendingRanges());
-    return data;
+}
+
+void writeZeros(BaseReadWrite& out, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        out.PutChar(0);
 }
 
 /// The name as the record stores it, padded to a multiple of four with its length byte. A name too long for that
 /// byte is cut before a character; it goes whole into the Unicode name.
-QByteArray recordName(const QString& text) {
+void writeRecordName(BaseReadWrite& out, const QString& text) {
     QByteArray name = text.toUtf8();
     if (name.size() > maxNameBytes) {
         qsizetype cut = maxNameBytes;
@@ -111,19 +111,37 @@ QByteArray recordName(const QString& text) {
             --cut;
         name.truncate(cut);
     }
-    QByteArray data;
-    data.append(char(name.size())).append(name).append((4 - (name.size() + 1) % 4) % 4, '\0');
-    return data;
+    out.PutChar(uchar(name.size()));
+    out.Write(name);
+    writeZeros(out, (4 - (name.size() + 1) % 4) % 4);
 }
 
-/// The Unicode name block's data: the count of UTF-16 units and the units, padded to a multiple of four.
-QByteArray unicodeName(const QString& text) {
-    const qsizetype units = text.size();
-    QByteArray data = bigEndianWord(quint32(units));
+/// The Unicode name block's length: the count of UTF-16 units and the units, rounded down to a multiple of four.
+quint32 unicodeNameLength(const QString& text) {
+    return quint32((2 * text.size() + 7) & ~qsizetype(3));
+}
+
+/// The Unicode name block's data: the count and the units, then zeros to the block's length.
+void writeUnicodeName(BaseReadWrite& out, const QString& text) {
+    out.WriteLong(quint32(text.size()));
     for (const QChar unit : text)
-        data.append(char(unit.unicode() >> 8)).append(char(unit.unicode() & 0xff));
-    data.resize(((2 * units + 7) & ~qsizetype(3)), '\0');
-    return data;
+        out.WriteWord(unit.unicode());
+    writeZeros(out, qsizetype(unicodeNameLength(text)) - 4 - 2 * text.size());
+}
+
+/// The signature, key and length that open a block of a record.
+void writeBlockHeader(BaseReadWrite& out, const char (&key)[5], quint32 length) {
+    out.WriteLong(blockSignature);
+    out.WriteLong(psdKey(key));
+    out.WriteLong(length);
+}
+
+/// Writes the 32-bit length field at `lengthPosition` with the bytes written after it, and returns to the end.
+void patchLength(BaseReadWrite& out, qint64 lengthPosition) {
+    const qint64 end = out.Position();
+    require(out.Seek(lengthPosition), ErrorText::WriteError);
+    out.WriteLong(quint32(end - lengthPosition - 4));
+    require(out.Seek(end), ErrorText::WriteError);
 }
 
 quint32 protectionOf(LayerLocks locks) {
@@ -570,34 +588,43 @@ void PsdFileStruct::writeLayerRecords() {
 }
 
 void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
-    QByteArray extra = maskData(record) + rangesData(record) + recordName(record.name);
-    const auto block = [&](const char(&key)[5], const QByteArray& data) {
-        extra.append("8BIM", 4).append(key, 4);
-        extra += bigEndianWord(quint32(data.size()));
-        extra.append(data);
-    };
-    block("luni", unicodeName(record.name));
+    // The lengths of the extra data and of the text block are known once they are written.
+    const qint64 lengthPosition = Position();
+    WriteLong(0);
+    writeMaskData(*this, record);
+    writeBlendingRanges(*this, record);
+    writeRecordName(*this, record.name);
+    writeBlockHeader(*this, "luni", unicodeNameLength(record.name));
+    writeUnicodeName(*this, record.name);
     if (record.adjustmentKey == psdKey("nvrt"))
-        block("nvrt", {});
-    block("lnsr", bigEndianWord(record.nameSource));
-    block("lyid", bigEndianWord(record.layerId));
+        writeBlockHeader(*this, "nvrt", 0);
+    writeBlockHeader(*this, "lnsr", 4);
+    WriteLong(record.nameSource);
+    writeBlockHeader(*this, "lyid", 4);
+    WriteLong(record.layerId);
     if (record.sectionType != ePSDSection::None) {
-        QByteArray data = bigEndianWord(quint32(record.sectionType));
-        if (record.sectionType != ePSDSection::Divider)
-            data += bigEndianWord(blockSignature) + bigEndianWord(psdBlendKey(record.blendMode));
-        block("lsct", data);
+        const bool divider = record.sectionType == ePSDSection::Divider;
+        writeBlockHeader(*this, "lsct", divider ? 4 : 12);
+        WriteLong(quint32(record.sectionType));
+        if (!divider) {
+            WriteLong(blockSignature);
+            WriteLong(psdBlendKey(record.blendMode));
+        }
     }
-    block("lspf", bigEndianWord(protectionOf(record.locks)));
+    writeBlockHeader(*this, "lspf", 4);
+    WriteLong(protectionOf(record.locks));
     if (!record.blendRestrictions.empty()) {
-        QByteArray data;
+        writeBlockHeader(*this, "brst", quint32(4 * record.blendRestrictions.size()));
         for (const quint32 id : record.blendRestrictions)
-            data += bigEndianWord(id);
-        block("brst", data);
+            WriteLong(id);
     }
-    if (const QByteArray text = WriteLayerTextData(record.textData); !text.isEmpty())
-        block("TySh", text);
-    WriteLong(quint32(extra.size()));
-    Write(extra);
+    if (!record.textData.IsEmpty()) {
+        writeBlockHeader(*this, "TySh", 0);
+        const qint64 textLength = Position() - 4;
+        WriteLayerTextData(*this, record.textData);
+        patchLength(*this, textLength);
+    }
+    patchLength(*this, lengthPosition);
 }
 
 quint64 PsdFileStruct::writeLayerChannel(const DataChannel& data, Channel id, ePSDCompression compression) {

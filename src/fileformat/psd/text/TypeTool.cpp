@@ -46,27 +46,35 @@ shared_ptr<TextLayer> TextLayerFromTypeTool(const QByteArray& body, const TextLa
     return GetTextLayer(textData, place);
 }
 
-QByteArray WriteLayerTextData(const PContainerNode& textData) {
+quint64 WriteLayerTextData(BaseReadWrite& writer, const PContainerNode& textData) {
     if (textData.IsEmpty())
-        return {};
-    MemoryReadWrite writer(bigEndian);
-    quint64 written = writer.WriteWord(1);
+        return 0;
+    const qint64 start = writer.Position();
+    writer.WriteWord(1);
     const PDataNode transform = textData.GetDataNode("Transform");
     if (!transform.IsEmpty())
         for (const QVariant& value : transform->values)
-            written += writer.WriteDouble(value.toDouble());
-    written += writer.WriteWord(50) + writer.WriteLong(16);
+            writer.WriteDouble(value.toDouble());
+    writer.WriteWord(50);
+    writer.WriteLong(16);
     if (const PContainerNode text = textData.GetSubContainer("TxLr"); !text.IsEmpty())
-        written += DescriptorWriter(writer).WriteDescriptor(text);
-    written += writer.WriteWord(1) + writer.WriteLong(16);
+        DescriptorWriter(writer).WriteDescriptor(text);
+    writer.WriteWord(1);
+    writer.WriteLong(16);
     if (const PContainerNode warp = textData.GetSubContainer("warp"); !warp.IsEmpty())
-        written += DescriptorWriter(writer).WriteDescriptor(warp);
+        DescriptorWriter(writer).WriteDescriptor(warp);
     const PDataNode rectangle = textData.GetDataNode("Rectangle");
     if (!rectangle.IsEmpty())
         for (const QVariant& value : rectangle->values)
-            written += writer.WriteFloat(value.toFloat());
-    if (written % 2)
+            writer.WriteFloat(value.toFloat());
+    if ((writer.Position() - start) % 2)
         writer.PutChar(0);
+    return quint64(writer.Position() - start);
+}
+
+QByteArray WriteLayerTextData(const PContainerNode& textData) {
+    MemoryReadWrite writer(bigEndian);
+    WriteLayerTextData(writer, textData);
     return writer.Bytes();
 }
 

@@ -1,10 +1,11 @@
 // The type-tool block of a layer ("TySh"): the text of a text layer as the layered format keeps it, so that it stays
 // editable. Its body holds a transform, a text descriptor with the engine data and a warp descriptor; the layer record
-// frames it. These functions work on the body's bytes alone, so a damaged block never disturbs the rest of the file.
+// frames it. Reading works on the body's bytes alone, so a damaged block never disturbs the rest of the file.
 #pragma once
 
 #include "base/Geometry.h"
 #include "document/TextLayer.h"
+#include "fileformat/BaseReadWrite.h"
 #include "fileformat/NodeTree.h"
 
 namespace Nirax::Document {
@@ -41,7 +42,11 @@ shared_ptr<TextLayer> TextLayerFromTypeTool(const QByteArray& body, const TextLa
 /// since the reader takes them in the file's (`TextLayerPlace::resolution`); 0 counts as 72.
 PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IPoint& offset, double resolution);
 
-/// The block body written from such a tree, padded to an even length; empty for an empty tree.
+/// Writes the block body of such a tree at the writer's position, padded to an even length; returns its size, 0 for
+/// an empty tree, which writes nothing. The writer must allow seeking back: the engine data's length is patched.
+quint64 WriteLayerTextData(BaseReadWrite& writer, const PContainerNode& textData);
+
+/// The same body in memory; empty for an empty tree.
 QByteArray WriteLayerTextData(const PContainerNode& textData);
 
 /// Both steps: the block body of a text layer for a file of that vertical resolution; empty for a layer without
