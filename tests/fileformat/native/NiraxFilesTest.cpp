@@ -244,6 +244,12 @@ QByteArray rootWith(const QByteArray& raster) {
     return Block{layerHeader(0, "", false, 1)}.add(0x800007, raster).bytes();
 }
 
+/// A file whose one raster layer has a plane of that mask, holding one channel record.
+QByteArray rasterWithMask(quint32 mask) {
+    return withRoot(
+        rootWith(Block{layerHeader(1, "r", false)}.add(0x800002, plane(mask, {{2, oldUniform(8, 8, 7)}})).bytes()));
+}
+
 QByteArray nested(int depth) {
     QByteArray group = Block{layerHeader(1, "deepest", false)}.bytes();
     for (int level = 0; level < depth; ++level)
@@ -280,6 +286,11 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     const QByteArray rasterWithoutPlane = withRoot(rootWith(Block{layerHeader(1, "r", false)}.bytes()));
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
+    // The store ends right after the length word of a uniform tile: its value would lie beyond it.
+    const QByteArray uniformTileCut = withRoot(
+        rootWith(
+            Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {0})}})).bytes()),
+        u16(1));
 
     // The group is made before its mask is read: under the leak checker this shows that it is not lost.
     const QByteArray groupMask =
@@ -341,6 +352,10 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
         {"layer offset beyond any canvas", farLayer, "Damaged file!"},
         {"tile beyond the store", storeNumberBeyond, "Read error!"},
+        {"uniform tile cut at the end of the store", uniformTileCut, "Read beyond of file!"},
+        {"plane mask of id 0", rasterWithMask(1u | 1u << 2), "Damaged file!"},
+        {"plane mask of no channel id", rasterWithMask(1u << 25), "Damaged file!"},
+        {"plane mask of more than 24 channels", rasterWithMask(0xFFFFFFFEu), "Damaged file!"},
         {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
         {"group mask larger than its record", groupMask, "Damaged file!"},
         {"text longer than its block could hold", hugeText, "Damaged file!"},
@@ -367,6 +382,17 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     EXPECT_EQ(error(), "Damaged file!");
     snapshots_t snapshots;
     EXPECT_TRUE(loadData(noComposite, snapshots)) << error();
+}
+
+TEST_F(NiraxFiles, MaskBitsAboveTheLastChannelIdArePassedOver) {
+    snapshots_t snapshots;
+    ASSERT_TRUE(loadData(rasterWithMask(1u << 2 | 0xFE000000u), snapshots)) << error();
+    const auto& children = snapshots.list[0].document->Root()->GetChildren();
+    ASSERT_EQ(children.size(), 1u);
+    const auto* raster = dynamic_cast<const RasterLayer*>(children[0].get());
+    ASSERT_TRUE(raster && raster->Plane());
+    EXPECT_EQ(raster->Plane()->channelSet(ChannelFilter::Color), ChannelSet{Channel::Red});
+    EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Red, 3, 3), 7);
 }
 
 TEST_F(NiraxFiles, AStoredOpacityIsClampedAsTheCombinerClampsIt) {
