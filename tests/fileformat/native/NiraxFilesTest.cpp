@@ -9,6 +9,9 @@
 #include "document/Selection.h"
 #include "document/adjustments/LevelsCurves.h"
 #include "fileformat/native/FileFormatNirax.h"
+#include "fileformat/native/NiraxFileStruct.h"
+
+#include <QBuffer>
 
 #include <zlib.h>
 
@@ -227,17 +230,18 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
     EXPECT_FALSE(flat.hasChannel(Channel::Alpha)); // the composite as stored; only its layer is made opaque
 }
 
-/// The snapshot of the older file, with one layer record in place of its tree.
-QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13) {
+/// The snapshot of the older file, with one layer record in place of its tree, and a thumbnail where one is given.
+QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13,
+                    const QByteArray& thumbnail = {}) {
     const QByteArray snapshot = Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}
                                     .add(0x800006, root)
                                     .bytes();
-    return file(
-        0, Block{}
-               .add(0x800001, plane(redGreenBlue,
-                                    {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}))
-               .add(0x80000D, snapshot)
-               .add(storeTag, store));
+    Block top;
+    top.add(0x800001,
+            plane(redGreenBlue, {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}));
+    if (!thumbnail.isEmpty())
+        top.add(0x800003, thumbnail);
+    return file(0, top.add(0x80000D, snapshot).add(storeTag, store));
 }
 
 QByteArray rootWith(const QByteArray& raster) {
@@ -393,6 +397,46 @@ TEST_F(NiraxFiles, MaskBitsAboveTheLastChannelIdArePassedOver) {
     ASSERT_TRUE(raster && raster->Plane());
     EXPECT_EQ(raster->Plane()->channelSet(ChannelFilter::Color), ChannelSet{Channel::Red});
     EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Red, 3, 3), 7);
+}
+
+/// A whole JPEG stream of an RGB picture in one colour.
+QByteArray jpegOf(ISize size, uchar value) {
+    PixelPlane picture(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, size);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        picture.channelWriteOnly(channel)->fillRect(picture.rect(), &value);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    Document::FileFormat::NiraxFileStruct(&device).WriteJpegImage(picture);
+    return device.data();
+}
+
+TEST_F(NiraxFiles, AStoredThumbnailOfAnySizeIsDecodedUnlessItsStreamCannotHoldIt) {
+    // A frame header claiming 65000 by 65000 pixels for a stream of a few hundred bytes.
+    QByteArray claimsTooMuch = jpegOf({8, 8}, 90);
+    const qsizetype frame = claimsTooMuch.indexOf(QByteArray::fromHex("ffc0"));
+    ASSERT_GT(frame, 0);
+    claimsTooMuch.replace(frame + 5, 4, QByteArray::fromHex("fde8fde8"));
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+        QSize thumbnail;
+    } cases[] = {
+        {"wider than any writer of the format makes", jpegOf({5120, 1280}, 90), {256, 64}},
+        {"taller", jpegOf({640, 5120}, 90), {32, 256}},
+        {"larger than its stream", claimsTooMuch, {0, 0}},
+    };
+    const FileFormatNirax format;
+    for (const auto& test : cases) {
+        MemoryDevice device(withRoot(Block{layerHeader(0, "", false, 1)}.bytes(), oldTileStore(), 13, test.jpeg));
+        QImage image;
+        const bool loaded = format.LoadThumbnail(&device.buffer, image, 256, nullptr);
+        EXPECT_EQ(loaded, !test.thumbnail.isEmpty()) << test.name;
+        EXPECT_EQ(image.size(), test.thumbnail) << test.name;
+        if (!loaded)
+            EXPECT_EQ(format.LastError(), QCoreApplication::translate("FileFormat", "Damaged file!")) << test.name;
+        else
+            EXPECT_NEAR(qRed(image.pixel(10, 10)), 90, 2) << test.name;
+    }
 }
 
 TEST_F(NiraxFiles, AStoredOpacityIsClampedAsTheCombinerClampsIt) {
