@@ -2,7 +2,7 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/native/NiraxFileStruct.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -121,7 +121,8 @@ QFont BlockFileStruct::ReadFont() {
     QFont font(family, -1, fontWeight(weight), (style & 1) != 0);
     if (std::isfinite(points) && points > 0 && points < 10000)
         font.setPointSizeF(points);
-    if (QFontInfo(font).family().isEmpty())
+    // A family that is not installed gives way to the application's font, not to whatever face the matcher picks.
+    if (!QFontDatabase::hasFamily(family))
         font = QGuiApplication::font();
     if (capitalization <= int(QFont::Capitalize))
         font.setCapitalization(QFont::Capitalization(capitalization));

@@ -16,7 +16,6 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 constexpr int maximumCanvasSide = 300000;
-constexpr int maximumThumbnailSide = 4096;
 constexpr qint64 maximumCanvasTiles = qint64(1) << 20;
 
 SmartPtr<cProfile> defaultProfile(ColorSpace space) {
@@ -215,7 +214,6 @@ void BlockFileStruct::ReadThumbnail(QImage& image, int limit) {
     buffer.open(QIODevice::ReadOnly);
     JpegFileStruct reader(&buffer, true);
     requireSound(reader.ReadHeader(true, false) != 0);
-    requireSound(int(reader.Width()) <= maximumThumbnailSide && int(reader.Height()) <= maximumThumbnailSide);
     PixelPlane plane;
     reader.ReadImage(plane, 1, nullptr);
     requireSound(DataStorage::ThumbnailToQImage(image, plane, limit));

@@ -154,7 +154,7 @@ void TilesDump::ReadTile(DataChannel& channel, int tileIndex, quint64 storeNumbe
         bySampleType(channel.type(), [&]<class T>(T*) {
             T* samples = tile.samples<T>();
             if (length == int(sizeof(T))) {
-                const T value = window.Stream().ReadValue<T>();
+                const T value = window.read<T>();
                 std::fill_n(samples, tileSide * tileSide, value);
             } else {
                 require(m_codec->DecodeRow(samples, tileSide * tileSide) == tileSide * tileSide, ErrorText::ReadError);
@@ -214,8 +214,10 @@ void BlockFileStruct::ReadPixelPlane(TilesDump& dump, PixelPlane& plane, Progres
     const Table table = ReadTable();
     Seek(0);
     const quint32 mask = ReadLong();
-    // Id 0 is no channel, and no id lies above 24.
-    requireSound(mask != 0 && (mask & ~0x1FFFFFEu) == 0);
+    // Bit 0 names no channel and bits above the last id are passed over; a mask naming no channel, or more channels
+    // than there are ids, is damage.
+    constexpr quint32 channelBits = (1u << DataStorage::channelIdCount) - 2;
+    requireSound((mask & 1u) == 0 && (mask & channelBits) != 0 && std::popcount(mask) < DataStorage::channelIdCount);
     const qint64 contentStart = 4;
     DataStorage::ProgressDataIsolation range(progress);
     ProgressHelper helper(progress);

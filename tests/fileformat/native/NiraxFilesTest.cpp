@@ -9,6 +9,9 @@
 #include "document/Selection.h"
 #include "document/adjustments/LevelsCurves.h"
 #include "fileformat/native/FileFormatNirax.h"
+#include "fileformat/native/NiraxFileStruct.h"
+
+#include <QBuffer>
 
 #include <zlib.h>
 
@@ -227,21 +230,28 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
     EXPECT_FALSE(flat.hasChannel(Channel::Alpha)); // the composite as stored; only its layer is made opaque
 }
 
-/// The snapshot of the older file, with one layer record in place of its tree.
-QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13) {
+/// The snapshot of the older file, with one layer record in place of its tree, and a thumbnail where one is given.
+QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13,
+                    const QByteArray& thumbnail = {}) {
     const QByteArray snapshot = Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}
                                     .add(0x800006, root)
                                     .bytes();
-    return file(
-        0, Block{}
-               .add(0x800001, plane(redGreenBlue,
-                                    {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}))
-               .add(0x80000D, snapshot)
-               .add(storeTag, store));
+    Block top;
+    top.add(0x800001,
+            plane(redGreenBlue, {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}));
+    if (!thumbnail.isEmpty())
+        top.add(0x800003, thumbnail);
+    return file(0, top.add(0x80000D, snapshot).add(storeTag, store));
 }
 
 QByteArray rootWith(const QByteArray& raster) {
     return Block{layerHeader(0, "", false, 1)}.add(0x800007, raster).bytes();
+}
+
+/// A file whose one raster layer has a plane of that mask, holding one channel record.
+QByteArray rasterWithMask(quint32 mask) {
+    return withRoot(
+        rootWith(Block{layerHeader(1, "r", false)}.add(0x800002, plane(mask, {{2, oldUniform(8, 8, 7)}})).bytes()));
 }
 
 QByteArray nested(int depth) {
@@ -280,6 +290,11 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     const QByteArray rasterWithoutPlane = withRoot(rootWith(Block{layerHeader(1, "r", false)}.bytes()));
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
+    // The store ends right after the length word of a uniform tile: its value would lie beyond it.
+    const QByteArray uniformTileCut = withRoot(
+        rootWith(
+            Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {0})}})).bytes()),
+        u16(1));
 
     // The group is made before its mask is read: under the leak checker this shows that it is not lost.
     const QByteArray groupMask =
@@ -341,6 +356,10 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
         {"layer offset beyond any canvas", farLayer, "Damaged file!"},
         {"tile beyond the store", storeNumberBeyond, "Read error!"},
+        {"uniform tile cut at the end of the store", uniformTileCut, "Read beyond of file!"},
+        {"plane mask of id 0", rasterWithMask(1u | 1u << 2), "Damaged file!"},
+        {"plane mask of no channel id", rasterWithMask(1u << 25), "Damaged file!"},
+        {"plane mask of more than 24 channels", rasterWithMask(0xFFFFFFFEu), "Damaged file!"},
         {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
         {"group mask larger than its record", groupMask, "Damaged file!"},
         {"text longer than its block could hold", hugeText, "Damaged file!"},
@@ -367,6 +386,57 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     EXPECT_EQ(error(), "Damaged file!");
     snapshots_t snapshots;
     EXPECT_TRUE(loadData(noComposite, snapshots)) << error();
+}
+
+TEST_F(NiraxFiles, MaskBitsAboveTheLastChannelIdArePassedOver) {
+    snapshots_t snapshots;
+    ASSERT_TRUE(loadData(rasterWithMask(1u << 2 | 0xFE000000u), snapshots)) << error();
+    const auto& children = snapshots.list[0].document->Root()->GetChildren();
+    ASSERT_EQ(children.size(), 1u);
+    const auto* raster = dynamic_cast<const RasterLayer*>(children[0].get());
+    ASSERT_TRUE(raster && raster->Plane());
+    EXPECT_EQ(raster->Plane()->channelSet(ChannelFilter::Color), ChannelSet{Channel::Red});
+    EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Red, 3, 3), 7);
+}
+
+/// A whole JPEG stream of an RGB picture in one colour.
+QByteArray jpegOf(ISize size, uchar value) {
+    PixelPlane picture(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, size);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        picture.channelWriteOnly(channel)->fillRect(picture.rect(), &value);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    Document::FileFormat::NiraxFileStruct(&device).WriteJpegImage(picture);
+    return device.data();
+}
+
+TEST_F(NiraxFiles, AStoredThumbnailOfAnySizeIsDecodedUnlessItsStreamCannotHoldIt) {
+    // A frame header claiming 65000 by 65000 pixels for a stream of a few hundred bytes.
+    QByteArray claimsTooMuch = jpegOf({8, 8}, 90);
+    const qsizetype frame = claimsTooMuch.indexOf(QByteArray::fromHex("ffc0"));
+    ASSERT_GT(frame, 0);
+    claimsTooMuch.replace(frame + 5, 4, QByteArray::fromHex("fde8fde8"));
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+        QSize thumbnail;
+    } cases[] = {
+        {"wider than any writer of the format makes", jpegOf({5120, 1280}, 90), {256, 64}},
+        {"taller", jpegOf({640, 5120}, 90), {32, 256}},
+        {"larger than its stream", claimsTooMuch, {0, 0}},
+    };
+    const FileFormatNirax format;
+    for (const auto& test : cases) {
+        MemoryDevice device(withRoot(Block{layerHeader(0, "", false, 1)}.bytes(), oldTileStore(), 13, test.jpeg));
+        QImage image;
+        const bool loaded = format.LoadThumbnail(&device.buffer, image, 256, nullptr);
+        EXPECT_EQ(loaded, !test.thumbnail.isEmpty()) << test.name;
+        EXPECT_EQ(image.size(), test.thumbnail) << test.name;
+        if (!loaded)
+            EXPECT_EQ(format.LastError(), QCoreApplication::translate("FileFormat", "Damaged file!")) << test.name;
+        else
+            EXPECT_NEAR(qRed(image.pixel(10, 10)), 90, 2) << test.name;
+    }
 }
 
 TEST_F(NiraxFiles, AStoredOpacityIsClampedAsTheCombinerClampsIt) {

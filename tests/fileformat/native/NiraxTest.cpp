@@ -21,6 +21,8 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDateTime>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -887,6 +889,37 @@ TEST(NiraxTextValues, AZeroUnitEndsAPlainTextButNotACountedBlock) {
     EXPECT_EQ(window.ReadText(), QStringLiteral("ab"));
     ASSERT_TRUE(window.Seek(plain));
     EXPECT_EQ(window.ReadTextBlock(), text);
+}
+
+TEST(NiraxFontRecord, AFamilyThatIsNotInstalledReadsBackAsTheApplicationFontWithTheStoredStyle) {
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_FALSE(installed.isEmpty());
+    const QFont application = QGuiApplication::font();
+    const struct {
+        QString family;
+        bool installed;
+    } cases[] = {{installed.front(), true}, {QStringLiteral("NoSuchFamilyQwerty"), false}};
+    for (const auto& test : cases) {
+        QFont font(test.family);
+        font.setPointSizeF(application.pointSizeF() + 1.5);
+        font.setCapitalization(QFont::AllUppercase);
+        font.setUnderline(true);
+        font.setStrikeOut(true);
+        font.setStyleStrategy(QFont::PreferAntialias);
+        QBuffer device;
+        device.open(QIODevice::ReadWrite);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        const qint64 size = file.WriteFont(font);
+        Document::FileFormat::BlockFileStruct window(file, 0, size);
+        ASSERT_TRUE(window.Seek(0));
+        const QFont read = window.ReadFont();
+        const QFont& expected = test.installed ? font : application;
+        EXPECT_EQ(read.family().toStdString(), expected.family().toStdString());
+        EXPECT_DOUBLE_EQ(read.pointSizeF(), expected.pointSizeF()) << test.family.toStdString();
+        EXPECT_EQ(read.capitalization(), QFont::AllUppercase) << test.family.toStdString();
+        EXPECT_TRUE(read.underline() && read.strikeOut()) << test.family.toStdString();
+        EXPECT_EQ(read.styleStrategy(), QFont::PreferAntialias | QFont::PreferQuality) << test.family.toStdString();
+    }
 }
 
 TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
