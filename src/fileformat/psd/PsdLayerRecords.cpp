@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Nirax::Document::FileFormat {
 
@@ -52,6 +53,12 @@ constexpr quint32 wideKeys[] = {
     psdKey("Alph"), psdKey("FEid"), psdKey("FMsk"), psdKey("FXid"), psdKey("LMsk"), psdKey("Layr"), psdKey("Lr16"),
     psdKey("Lr32"), psdKey("Mt16"), psdKey("Mt32"), psdKey("Mtrn"), psdKey("PxSD"), psdKey("lnk2"),
 };
+
+/// The number of records of a stored layer count: its magnitude, and none for the lowest count, whose magnitude does
+/// not fit in 16 bits.
+int layerCount(qint16 stored) {
+    return stored == std::numeric_limits<qint16>::min() ? 0 : std::abs(int(stored));
+}
 
 template <std::size_t N>
 bool listed(const quint32 (&keys)[N], quint32 key) {
@@ -196,7 +203,7 @@ void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progres
 void PsdFileStruct::CheckLayerAndMaskInfo(quint64 position) {
     walkLayerLists(position, true, [&](quint64 at, quint64 end) {
         require(end - at >= 2, ErrorText::DamagedFile);
-        const int count = std::abs(int(qint16(ReadWord(at))));
+        const int count = layerCount(qint16(ReadWord(at)));
         std::vector<PSDLayerStruct> records;
         for (int i = 0; i < count; ++i) {
             PSDLayerStruct record;
@@ -263,7 +270,7 @@ void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* p
     require(end - position >= 2, ErrorText::DamagedFile);
     const auto stored = qint16(ReadWord(position));
     mergedTransparency = mergedTransparency || stored < 0;
-    const int count = std::abs(int(stored));
+    const int count = layerCount(stored);
     const std::size_t first = layers.size();
     for (int i = 0; i < count; ++i) {
         PSDLayerStruct record;
