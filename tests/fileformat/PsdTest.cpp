@@ -599,6 +599,34 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
 }
 
+TEST_F(Psd, AVerticalResolutionOfAnotherUnitCodeIsBroughtToTheHorizontalOne) {
+    // 100 horizontally and 254 vertically, each with its unit code; 1 is per inch, any other code per centimetre.
+    const struct {
+        quint16 horizontal, vertical;
+        double y;
+        int unit;
+    } cases[] = {{1, 1, 254, 2},        {2, 2, 254, 3},        {2, 1, 100, 3}, {1, 2, 254 * 2.54, 2},
+                 {2, 3, 254 * 2.54, 3}, {0, 2, 254 * 2.54, 3}, {3, 1, 100, 3}};
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.horizontal << " and " << c.vertical);
+        QByteArray resolution;
+        put32(resolution, 100 << 16);
+        put16(resolution, c.horizontal);
+        put16(resolution, 1);
+        put32(resolution, 254 << 16);
+        put16(resolution, c.vertical);
+        put16(resolution, 1);
+        MemoryDevice device(
+            build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = resource(1005, resolution)}));
+        auto meta = makeShared<MetaData>();
+        ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        EXPECT_DOUBLE_EQ(meta->GetValue("/STD", "XResolution").toDouble(), 100);
+        EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), c.y, 1e-9);
+        EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), c.unit);
+    }
+}
+
 TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
     PixelPlane picture = noise(ColorSpace::RGB, false);
     metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);

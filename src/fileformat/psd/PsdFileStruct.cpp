@@ -245,8 +245,9 @@ void PsdFileStruct::readResolution(quint64 data, quint32 size) {
     const quint16 unit = ReadWord(data);
     data += 2;
     yResolution = ReadLong(data) / fixedOne;
-    // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
-    if (const quint16 vertical = ReadWord(data); (vertical == unitPerInch) != (unit == unitPerInch))
+    // Both are given in the horizontal unit: a vertical one of another code is per inch when it is 1, and per
+    // centimetre otherwise.
+    if (const quint16 vertical = ReadWord(data); vertical != unit)
         yResolution = vertical == unitPerInch ? yResolution / cmPerInch : yResolution * cmPerInch;
     resolutionUnit = unit == unitPerInch ? resolutionPerInch : resolutionPerCentimetre;
 }
