@@ -627,6 +627,36 @@ TEST_F(Psd, AVerticalResolutionOfAnotherUnitCodeIsBroughtToTheHorizontalOne) {
     }
 }
 
+TEST_F(Psd, MetadataSectionsComeInTheOrderOfTheirResources) {
+    const QByteArray iptc = resource(1028, QByteArray::fromHex("1c025a0009") + "Reykjavik");
+    QByteArray guides;
+    for (const quint32 value : {1u, 576u, 576u, 1u, 3200u})
+        put32(guides, value);
+    guides.append('\1');
+    const QByteArray grid = resource(1032, guides);
+    const QByteArray exif = resource(1058, hex("4d4d002a00000008"
+                                               "0001"
+                                               "011200030000000100060000"
+                                               "00000000"));
+    const struct {
+        QByteArray resources;
+        std::vector<QByteArray> sections;
+    } cases[] = {{iptc + grid + exif, {"IPTC", "NIRAX", "TMP", "STD"}},
+                 {exif + iptc + grid, {"TMP", "IPTC", "NIRAX", "STD"}},
+                 {grid + exif + iptc, {"NIRAX", "TMP", "IPTC", "STD"}}};
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections.front().toStdString());
+        MemoryDevice device(build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = c.resources}));
+        auto meta = makeShared<MetaData>();
+        ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        std::vector<QByteArray> names;
+        for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
+            names.push_back(section->Name());
+        EXPECT_EQ(names, c.sections);
+    }
+}
+
 TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
     PixelPlane picture = noise(ColorSpace::RGB, false);
     metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);

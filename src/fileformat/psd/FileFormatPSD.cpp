@@ -57,21 +57,14 @@ struct OpenPsd : PsdFileStruct {
 
     void store(shared_ptr<MetaData>& metaData) const {
         PContainerNode root;
-        if (!exifData.isEmpty()) {
-            MemoryDevice bytes(exifData);
-            try { // The stream's own mark gives its byte order.
-                TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
-            } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
-            }
-        }
-        if (!iptcData.isEmpty())
-            TagsFileStruct::ParseIPTC(root, iptcData);
-        if (!horizontalGuides.empty() || !verticalGuides.empty()) {
-            PContainerNode guides = root.GetOrCreateContainer("NIRAX");
-            if (!horizontalGuides.empty())
-                guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
-            if (!verticalGuides.empty())
-                guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
+        // Each kind adds its section in the order of the file's resources.
+        for (const Metadata kind : metadataOrder) {
+            if (kind == Metadata::Exif)
+                storeExif(root);
+            else if (kind == Metadata::Iptc && !iptcData.isEmpty())
+                TagsFileStruct::ParseIPTC(root, iptcData);
+            else if (kind == Metadata::Guides)
+                storeGuides(root);
         }
         const Resolution resolution{xResolution, yResolution,
                                     resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
@@ -80,6 +73,24 @@ struct OpenPsd : PsdFileStruct {
         // This format states its unit as an unsigned number.
         if (metaData)
             metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
+    }
+    void storeExif(PContainerNode& root) const {
+        if (exifData.isEmpty())
+            return;
+        MemoryDevice bytes(exifData);
+        try { // The stream's own mark gives its byte order.
+            TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
+        } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
+        }
+    }
+    void storeGuides(PContainerNode& root) const {
+        if (horizontalGuides.empty() && verticalGuides.empty())
+            return;
+        PContainerNode guides = root.GetOrCreateContainer("NIRAX");
+        if (!horizontalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
+        if (!verticalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
     }
     /// The file's own profile, the standard one of the colour space when it has none. One of another colour space
     /// cannot describe the pixels, and the standard one stands for it too.

@@ -190,12 +190,23 @@ void PsdFileStruct::ReadImageResources() {
 }
 
 void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
+    // The metadata keeps the order of the file.
+    const auto note = [&](Metadata kind) {
+        if (std::find(metadataOrder.begin(), metadataOrder.end(), kind) == metadataOrder.end())
+            metadataOrder.push_back(kind);
+    };
     switch (id) {
     case ResolutionInfo: readResolution(data, size); break;
     case IccProfile: iccProfile = bytesAt(data, size); break;
-    case Iptc: iptcData = bytesAt(data, size); break;
+    case Iptc:
+        iptcData = bytesAt(data, size);
+        note(Metadata::Iptc);
+        break;
     case Exif1:
-    case Exif3: exifData = bytesAt(data, size); break;
+    case Exif3:
+        exifData = bytesAt(data, size);
+        note(Metadata::Exif);
+        break;
     case IndexedColorCount:
         if (size >= 2)
             indexedColorCount = qint16(ReadWord(data));
@@ -232,7 +243,10 @@ void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
         }
         break;
     case Thumbnail: readThumbnail(data, size); break;
-    case GridAndGuides: readGuides(data, size); break;
+    case GridAndGuides:
+        readGuides(data, size);
+        note(Metadata::Guides);
+        break;
     default: break;
     }
 }

@@ -141,6 +141,9 @@ public:
     /// The layer count is negative: the composite's first extra channel is its transparency.
     bool mergedTransparency = false;
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
+    /// The kinds of metadata that the resources hold, each once, in the order in which the file first gives them.
+    enum class Metadata { Exif, Iptc, Guides };
+    std::vector<Metadata> metadataOrder;
 
 private:
     class CompositeRows;
