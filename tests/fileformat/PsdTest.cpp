@@ -436,6 +436,34 @@ TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPictu
     EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
 }
 
+TEST_F(Psd, AFileThatEndsBeforeItsPictureFailsWithAReadError) {
+    QByteArray layerSection(40, '\0'); // no layers, no global mask, and blocks of no kind
+    const QByteArray bytes = build({.mode = 1,
+                                    .channels = 1,
+                                    .planes = {hex("0102 0304")},
+                                    .colorModeData = QByteArray(40, '\7'),
+                                    .resources = resource(1039, QByteArray(200, 'x')),
+                                    .layerSection = layerSection});
+    const qsizetype resources = 26 + 4 + 40, layers = resources + 4 + 212;
+    const FileFormatPSD format;
+    PixelPlane whole;
+    ASSERT_TRUE(loadWith(format, bytes, whole)) << format.LastError().toStdString();
+    for (const qsizetype cut : {qsizetype(50), resources + 30, layers + 20}) {
+        SCOPED_TRACE(cut);
+        const QByteArray part = bytes.left(cut);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, part, plane));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+        MemoryDevice forMetadata(part), forDocument(part);
+        shared_ptr<MetaData> meta = makeShared<MetaData>();
+        EXPECT_FALSE(format.LoadMetaInfo(&forMetadata.buffer, meta));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+        snapshots_t snapshots;
+        EXPECT_FALSE(format.LoadData(&forDocument.buffer, snapshots, nullptr));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+    }
+}
+
 TEST_F(Psd, TheFilesOwnProfileIsKeptUnlessItIsOfAnotherColourSpace) {
     const SmartPtr<cProfile> standard = DataStorage::DefaultProfile(ColorSpace::RGB);
     const QByteArray planes = hex("ff00 1020");

@@ -150,7 +150,7 @@ void PsdFileStruct::ReadFileHeader() {
 
 void PsdFileStruct::ReadColorModeData(quint64 position) {
     const quint32 length = ReadLong(position);
-    require(Holds(position, length), ErrorText::DamagedFile);
+    require(Holds(position, length), ErrorText::ReadError); // the file ends inside it
     imageResourcesPosition = position + length;
     if (length == 768) {
         const QByteArray table = (Seek(qint64(position)), Read(768));
@@ -168,7 +168,7 @@ void PsdFileStruct::ReadColorModeData(quint64 position) {
 void PsdFileStruct::ReadImageResources() {
     quint64 position = imageResourcesPosition;
     const quint32 length = ReadLong(position);
-    require(Holds(position, length), ErrorText::DamagedFile);
+    require(Holds(position, length), ErrorText::ReadError); // the file ends inside the section
     const quint64 end = position + length;
     layerMaskPosition = end;
     // A block: signature, id, a name padded to an even length, the data's length and the data, padded likewise.

@@ -223,7 +223,7 @@ void PsdFileStruct::walkLayerLists(quint64 position, bool strict, const std::fun
     require(Seek(qint64(position)), ErrorText::ReadError);
     const quint64 field = version == 2 ? 8 : 4;
     const quint64 length = lengthField();
-    require(Holds(position + field, length), ErrorText::DamagedFile);
+    require(Holds(position + field, length), ErrorText::ReadError); // the file ends inside the section
     const quint64 end = position + field + length;
     imageDataPosition = end;
     // What does not add up is damage: an error when reading the layers, and the end of the walk otherwise.
