@@ -997,6 +997,30 @@ TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
     EXPECT_TRUE(reddish(fromResource));
     EXPECT_TRUE(greenish(thumbnail(small, 200))) << "the resource is too small: the composite gives it";
 
+    // What follows the thumbnail resource is not looked at while it serves: a later block that runs past the section,
+    // or a layer section that runs past the file's end.
+    QByteArray overrun("8BIM");
+    put16(overrun, 1005);
+    put16(overrun, 0);
+    put32(overrun, 1000);
+    overrun.append(16, '\0');
+    const QByteArray laterBlockDamaged = file(thumbnailResource({160, 120}, qRgb(255, 0, 0)) + overrun);
+    QByteArray layersCut = small.left(resourcesEnd);
+    put32(layersCut, 1000);
+    layersCut.append(10, '\0');
+    for (const QByteArray& bytes : {laterBlockDamaged, layersCut}) {
+        EXPECT_EQ(sizes(bytes), (std::vector<ISize>{{600, 400}, {160, 120}}));
+        EXPECT_TRUE(reddish(thumbnail(bytes, 100)));
+    }
+    EXPECT_TRUE(greenish(thumbnail(laterBlockDamaged, 200)));
+    QImage none;
+    MemoryDevice cutDevice(layersCut);
+    EXPECT_FALSE(format.LoadThumbnail(&cutDevice.buffer, none, 200, nullptr)) << "the composite is not there";
+    EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+    PixelPlane refused;
+    EXPECT_FALSE(loadWith(format, laterBlockDamaged, refused)) << "the picture reads every resource";
+    EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
+
     const auto preview = [&](const QByteArray& bytes) {
         PixelPlane plane;
         QImage image;

@@ -54,6 +54,13 @@ std::vector<double> guidePositions(const shared_ptr<MetaData>& metaData, const c
 /// A file whose header, colour-mode data and resources have been read, and whose composite has been found.
 struct OpenPsd : PsdFileStruct {
     explicit OpenPsd(QIODevice* device) : PsdFileStruct(device, 1) { ReadFlat(); }
+    /// Read only as far as a thumbnail needs: the composite is found by SkipLayerAndMaskInfo when it is wanted.
+    struct ThumbnailOnly {};
+    OpenPsd(QIODevice* device, ThumbnailOnly) : PsdFileStruct(device, 1) {
+        ReadFileHeader();
+        ReadColorModeData(26);
+        FindThumbnailResource();
+    }
 
     void store(shared_ptr<MetaData>& metaData) const {
         PContainerNode root;
@@ -395,10 +402,7 @@ std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
     reading(device, [&] {
         // The header and the resources tell the sizes; the layers and the composite are not looked for.
-        PsdFileStruct file(device, 1);
-        file.ReadFileHeader();
-        file.ReadColorModeData(26);
-        file.ReadImageResources();
+        const OpenPsd file(device, OpenPsd::ThumbnailOnly());
         sizes.push_back(file.size());
         // A header that claims a larger thumbnail than the format's is not believed.
         const ISize small = file.thumbnailSize();
@@ -411,10 +415,11 @@ std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
 
 bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
-        OpenPsd file(device);
+        OpenPsd file(device, OpenPsd::ThumbnailOnly());
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
+        file.SkipLayerAndMaskInfo(file.layerMaskPosition);
         // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
         file.ReadScaledImage(reduced, file.reduction(size), nullptr);
