@@ -886,6 +886,27 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
     }
 }
 
+TEST(PsdLayeredFiles, TheLayerCountReadsByItsMagnitudeAndTheLowestCountReadsNone) {
+    // One sound record behind each count; the lowest count's magnitude does not fit in 16 bits.
+    const struct {
+        qint16 count;
+        const char* layer; ///< of the document: the record's, or the composite's background without one
+    } cases[] = {{1, "layer"}, {-1, "layer"}, {0, "Background"}, {-32768, "Background"}};
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        QByteArray bytes = layeredFile({{{0, 0, 2, 2}, rgba}});
+        const qsizetype count = 26 + 4 + 4 + 4 + 4; // after the header, the colour and resource sections, the lengths
+        qToBigEndian(quint16(c.count), bytes.data() + count);
+        snapshots_t snapshots;
+        ASSERT_TRUE(loadLayered(format, bytes, snapshots)) << format.LastError().toStdString();
+        const auto& layers = snapshots.list[0].document->Root()->GetChildren();
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(layers[0]->Name(), c.layer);
+        EXPECT_EQ(flat<uchar>(loadFlat(bytes), Channel::Red), std::vector<uchar>(64, 90));
+    }
+}
+
 // Fill and adjustment layers are not drawn by the document model: a picture made from the layers in place of a
 // placeholder warns that part of it may be missing where it leaves such layers out, or where nothing shows in it.
 TEST(PsdLayeredFiles, APictureMadeFromLayersThatItLeavesOutWarns) {

@@ -436,6 +436,34 @@ TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPictu
     EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
 }
 
+TEST_F(Psd, AFileThatEndsBeforeItsPictureFailsWithAReadError) {
+    QByteArray layerSection(40, '\0'); // no layers, no global mask, and blocks of no kind
+    const QByteArray bytes = build({.mode = 1,
+                                    .channels = 1,
+                                    .planes = {hex("0102 0304")},
+                                    .colorModeData = QByteArray(40, '\7'),
+                                    .resources = resource(1039, QByteArray(200, 'x')),
+                                    .layerSection = layerSection});
+    const qsizetype resources = 26 + 4 + 40, layers = resources + 4 + 212;
+    const FileFormatPSD format;
+    PixelPlane whole;
+    ASSERT_TRUE(loadWith(format, bytes, whole)) << format.LastError().toStdString();
+    for (const qsizetype cut : {qsizetype(50), resources + 30, layers + 20}) {
+        SCOPED_TRACE(cut);
+        const QByteArray part = bytes.left(cut);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, part, plane));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+        MemoryDevice forMetadata(part), forDocument(part);
+        shared_ptr<MetaData> meta = makeShared<MetaData>();
+        EXPECT_FALSE(format.LoadMetaInfo(&forMetadata.buffer, meta));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+        snapshots_t snapshots;
+        EXPECT_FALSE(format.LoadData(&forDocument.buffer, snapshots, nullptr));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+    }
+}
+
 TEST_F(Psd, TheFilesOwnProfileIsKeptUnlessItIsOfAnotherColourSpace) {
     const SmartPtr<cProfile> standard = DataStorage::DefaultProfile(ColorSpace::RGB);
     const QByteArray planes = hex("ff00 1020");
@@ -597,6 +625,64 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").typeId(), QMetaType::UInt);
     EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
     EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+}
+
+TEST_F(Psd, AVerticalResolutionOfAnotherUnitCodeIsBroughtToTheHorizontalOne) {
+    // 100 horizontally and 254 vertically, each with its unit code; 1 is per inch, any other code per centimetre.
+    const struct {
+        quint16 horizontal, vertical;
+        double y;
+        int unit;
+    } cases[] = {{1, 1, 254, 2},        {2, 2, 254, 3},        {2, 1, 100, 3}, {1, 2, 254 * 2.54, 2},
+                 {2, 3, 254 * 2.54, 3}, {0, 2, 254 * 2.54, 3}, {3, 1, 100, 3}};
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.horizontal << " and " << c.vertical);
+        QByteArray resolution;
+        put32(resolution, 100 << 16);
+        put16(resolution, c.horizontal);
+        put16(resolution, 1);
+        put32(resolution, 254 << 16);
+        put16(resolution, c.vertical);
+        put16(resolution, 1);
+        MemoryDevice device(
+            build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = resource(1005, resolution)}));
+        auto meta = makeShared<MetaData>();
+        ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        EXPECT_DOUBLE_EQ(meta->GetValue("/STD", "XResolution").toDouble(), 100);
+        EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), c.y, 1e-9);
+        EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), c.unit);
+    }
+}
+
+TEST_F(Psd, MetadataSectionsComeInTheOrderOfTheirResources) {
+    const QByteArray iptc = resource(1028, QByteArray::fromHex("1c025a0009") + "Reykjavik");
+    QByteArray guides;
+    for (const quint32 value : {1u, 576u, 576u, 1u, 3200u})
+        put32(guides, value);
+    guides.append('\1');
+    const QByteArray grid = resource(1032, guides);
+    const QByteArray exif = resource(1058, hex("4d4d002a00000008"
+                                               "0001"
+                                               "011200030000000100060000"
+                                               "00000000"));
+    const struct {
+        QByteArray resources;
+        std::vector<QByteArray> sections;
+    } cases[] = {{iptc + grid + exif, {"IPTC", "NIRAX", "TMP", "STD"}},
+                 {exif + iptc + grid, {"TMP", "IPTC", "NIRAX", "STD"}},
+                 {grid + exif + iptc, {"NIRAX", "TMP", "IPTC", "STD"}}};
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections.front().toStdString());
+        MemoryDevice device(build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = c.resources}));
+        auto meta = makeShared<MetaData>();
+        ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        std::vector<QByteArray> names;
+        for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
+            names.push_back(section->Name());
+        EXPECT_EQ(names, c.sections);
+    }
 }
 
 TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
@@ -910,6 +996,30 @@ TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
     EXPECT_EQ(fromResource.width(), 100);
     EXPECT_TRUE(reddish(fromResource));
     EXPECT_TRUE(greenish(thumbnail(small, 200))) << "the resource is too small: the composite gives it";
+
+    // What follows the thumbnail resource is not looked at while it serves: a later block that runs past the section,
+    // or a layer section that runs past the file's end.
+    QByteArray overrun("8BIM");
+    put16(overrun, 1005);
+    put16(overrun, 0);
+    put32(overrun, 1000);
+    overrun.append(16, '\0');
+    const QByteArray laterBlockDamaged = file(thumbnailResource({160, 120}, qRgb(255, 0, 0)) + overrun);
+    QByteArray layersCut = small.left(resourcesEnd);
+    put32(layersCut, 1000);
+    layersCut.append(10, '\0');
+    for (const QByteArray& bytes : {laterBlockDamaged, layersCut}) {
+        EXPECT_EQ(sizes(bytes), (std::vector<ISize>{{600, 400}, {160, 120}}));
+        EXPECT_TRUE(reddish(thumbnail(bytes, 100)));
+    }
+    EXPECT_TRUE(greenish(thumbnail(laterBlockDamaged, 200)));
+    QImage none;
+    MemoryDevice cutDevice(layersCut);
+    EXPECT_FALSE(format.LoadThumbnail(&cutDevice.buffer, none, 200, nullptr)) << "the composite is not there";
+    EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+    PixelPlane refused;
+    EXPECT_FALSE(loadWith(format, laterBlockDamaged, refused)) << "the picture reads every resource";
+    EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
 
     const auto preview = [&](const QByteArray& bytes) {
         PixelPlane plane;

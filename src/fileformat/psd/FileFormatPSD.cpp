@@ -54,24 +54,24 @@ std::vector<double> guidePositions(const shared_ptr<MetaData>& metaData, const c
 /// A file whose header, colour-mode data and resources have been read, and whose composite has been found.
 struct OpenPsd : PsdFileStruct {
     explicit OpenPsd(QIODevice* device) : PsdFileStruct(device, 1) { ReadFlat(); }
+    /// Read only as far as a thumbnail needs: the composite is found by SkipLayerAndMaskInfo when it is wanted.
+    struct ThumbnailOnly {};
+    OpenPsd(QIODevice* device, ThumbnailOnly) : PsdFileStruct(device, 1) {
+        ReadFileHeader();
+        ReadColorModeData(26);
+        FindThumbnailResource();
+    }
 
     void store(shared_ptr<MetaData>& metaData) const {
         PContainerNode root;
-        if (!exifData.isEmpty()) {
-            MemoryDevice bytes(exifData);
-            try { // The stream's own mark gives its byte order.
-                TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
-            } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
-            }
-        }
-        if (!iptcData.isEmpty())
-            TagsFileStruct::ParseIPTC(root, iptcData);
-        if (!horizontalGuides.empty() || !verticalGuides.empty()) {
-            PContainerNode guides = root.GetOrCreateContainer("NIRAX");
-            if (!horizontalGuides.empty())
-                guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
-            if (!verticalGuides.empty())
-                guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
+        // Each kind adds its section in the order of the file's resources.
+        for (const Metadata kind : metadataOrder) {
+            if (kind == Metadata::Exif)
+                storeExif(root);
+            else if (kind == Metadata::Iptc && !iptcData.isEmpty())
+                TagsFileStruct::ParseIPTC(root, iptcData);
+            else if (kind == Metadata::Guides)
+                storeGuides(root);
         }
         const Resolution resolution{xResolution, yResolution,
                                     resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
@@ -80,6 +80,24 @@ struct OpenPsd : PsdFileStruct {
         // This format states its unit as an unsigned number.
         if (metaData)
             metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
+    }
+    void storeExif(PContainerNode& root) const {
+        if (exifData.isEmpty())
+            return;
+        MemoryDevice bytes(exifData);
+        try { // The stream's own mark gives its byte order.
+            TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
+        } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
+        }
+    }
+    void storeGuides(PContainerNode& root) const {
+        if (horizontalGuides.empty() && verticalGuides.empty())
+            return;
+        PContainerNode guides = root.GetOrCreateContainer("NIRAX");
+        if (!horizontalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
+        if (!verticalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
     }
     /// The file's own profile, the standard one of the colour space when it has none. One of another colour space
     /// cannot describe the pixels, and the standard one stands for it too.
@@ -384,10 +402,7 @@ std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
     reading(device, [&] {
         // The header and the resources tell the sizes; the layers and the composite are not looked for.
-        PsdFileStruct file(device, 1);
-        file.ReadFileHeader();
-        file.ReadColorModeData(26);
-        file.ReadImageResources();
+        const OpenPsd file(device, OpenPsd::ThumbnailOnly());
         sizes.push_back(file.size());
         // A header that claims a larger thumbnail than the format's is not believed.
         const ISize small = file.thumbnailSize();
@@ -400,10 +415,11 @@ std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
 
 bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
-        OpenPsd file(device);
+        OpenPsd file(device, OpenPsd::ThumbnailOnly());
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
+        file.SkipLayerAndMaskInfo(file.layerMaskPosition);
         // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
         file.ReadScaledImage(reduced, file.reduction(size), nullptr);

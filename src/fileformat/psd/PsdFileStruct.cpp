@@ -51,6 +51,20 @@ constexpr double cmPerInch = 2.54;
 
 const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
 
+/// What a thumbnail needs of the resources: itself, the profile, and what the composite's colours and transparency
+/// depend on, whether it is a placeholder among them.
+bool neededForThumbnail(Resource id) {
+    switch (id) {
+    case Thumbnail:
+    case IccProfile:
+    case IndexedColorCount:
+    case TransparencyIndex:
+    case AlphaIdentifiers:
+    case VersionInfo: return true;
+    default: return false;
+    }
+}
+
 /// Whether stored row `y` of the picture is one of the rows that the target keeps.
 bool takesRow(const DecodeTargets::Target& target, quint32 y) {
     return y % unsigned(target.factor) == 0 && int(y) / target.factor < target.size.height;
@@ -150,7 +164,7 @@ void PsdFileStruct::ReadFileHeader() {
 
 void PsdFileStruct::ReadColorModeData(quint64 position) {
     const quint32 length = ReadLong(position);
-    require(Holds(position, length), ErrorText::DamagedFile);
+    require(Holds(position, length), ErrorText::ReadError); // the file ends inside it
     imageResourcesPosition = position + length;
     if (length == 768) {
         const QByteArray table = (Seek(qint64(position)), Read(768));
@@ -166,11 +180,24 @@ void PsdFileStruct::ReadColorModeData(quint64 position) {
 }
 
 void PsdFileStruct::ReadImageResources() {
+    readResources(false);
+}
+
+void PsdFileStruct::FindThumbnailResource() {
+    readResources(true);
+}
+
+void PsdFileStruct::readResources(bool thumbnailOnly) {
     quint64 position = imageResourcesPosition;
     const quint32 length = ReadLong(position);
-    require(Holds(position, length), ErrorText::DamagedFile);
+    require(thumbnailOnly || Holds(position, length), ErrorText::ReadError); // the file ends inside the section
     const quint64 end = position + length;
     layerMaskPosition = end;
+    // What does not add up is damage when reading everything, and the end of the walk for a thumbnail.
+    const auto sound = [thumbnailOnly](bool condition) {
+        require(condition || thumbnailOnly, ErrorText::DamagedFile);
+        return condition;
+    };
     // A block: signature, id, a name padded to an even length, the data's length and the data, padded likewise.
     while (end - position >= 12) {
         if (ReadLong(position) != resourceSignature)
@@ -178,24 +205,45 @@ void PsdFileStruct::ReadImageResources() {
         const quint16 id = ReadWord(position);
         const quint8 nameLength = GetChar(position);
         position += nameLength + (nameLength % 2 == 0 ? 1 : 0);
-        require(position + 4 <= end, ErrorText::DamagedFile);
+        if (!sound(position + 4 <= end))
+            return;
         const quint32 size = ReadLong(position);
-        require(size <= end - position, ErrorText::DamagedFile);
+        if (!sound(size <= end - position))
+            return;
         const quint64 data = position;
         position += size + size % 2;
-        readResource(id, data, size);
+        const bool wanted = !thumbnailOnly || neededForThumbnail(Resource(id));
+        // For a thumbnail, skipping a block or taking the profile's bytes beyond the file's end ends the walk, while
+        // reading values there fails.
+        if (thumbnailOnly && !Holds(data, size)) {
+            require(!wanted || id == IccProfile, ErrorText::ReadError);
+            return;
+        }
+        if (wanted)
+            readResource(id, data, size);
         if (position > end)
             break;
     }
 }
 
 void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
+    // The metadata keeps the order of the file.
+    const auto note = [&](Metadata kind) {
+        if (std::find(metadataOrder.begin(), metadataOrder.end(), kind) == metadataOrder.end())
+            metadataOrder.push_back(kind);
+    };
     switch (id) {
     case ResolutionInfo: readResolution(data, size); break;
     case IccProfile: iccProfile = bytesAt(data, size); break;
-    case Iptc: iptcData = bytesAt(data, size); break;
+    case Iptc:
+        iptcData = bytesAt(data, size);
+        note(Metadata::Iptc);
+        break;
     case Exif1:
-    case Exif3: exifData = bytesAt(data, size); break;
+    case Exif3:
+        exifData = bytesAt(data, size);
+        note(Metadata::Exif);
+        break;
     case IndexedColorCount:
         if (size >= 2)
             indexedColorCount = qint16(ReadWord(data));
@@ -232,7 +280,10 @@ void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
         }
         break;
     case Thumbnail: readThumbnail(data, size); break;
-    case GridAndGuides: readGuides(data, size); break;
+    case GridAndGuides:
+        readGuides(data, size);
+        note(Metadata::Guides);
+        break;
     default: break;
     }
 }
@@ -245,8 +296,9 @@ void PsdFileStruct::readResolution(quint64 data, quint32 size) {
     const quint16 unit = ReadWord(data);
     data += 2;
     yResolution = ReadLong(data) / fixedOne;
-    // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
-    if (const quint16 vertical = ReadWord(data); (vertical == unitPerInch) != (unit == unitPerInch))
+    // Both are given in the horizontal unit: a vertical one of another code is per inch when it is 1, and per
+    // centimetre otherwise.
+    if (const quint16 vertical = ReadWord(data); vertical != unit)
         yResolution = vertical == unitPerInch ? yResolution / cmPerInch : yResolution * cmPerInch;
     resolutionUnit = unit == unitPerInch ? resolutionPerInch : resolutionPerCentimetre;
 }

@@ -55,6 +55,10 @@ public:
     void ReadFileHeader();
     void ReadColorModeData(quint64 position);
     void ReadImageResources();
+    /// Walks the image resources for what a thumbnail needs: its own resource, the profile and what the composite's
+    /// colours and transparency depend on. A block that does not fit, or that the file does not hold, ends the walk
+    /// quietly; what the walk reads still fails at the file's end.
+    void FindThumbnailResource();
     /// Finds the composite after the layer and mask section, and notes whether a layer list marks the composite's
     /// first extra channel as its transparency. A damaged section is not looked into further.
     quint64 SkipLayerAndMaskInfo(quint64 position);
@@ -141,6 +145,9 @@ public:
     /// The layer count is negative: the composite's first extra channel is its transparency.
     bool mergedTransparency = false;
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
+    /// The kinds of metadata that the resources hold, each once, in the order in which the file first gives them.
+    enum class Metadata { Exif, Iptc, Guides };
+    std::vector<Metadata> metadataOrder;
 
 private:
     class CompositeRows;
@@ -166,6 +173,8 @@ private:
                      int sampleBytes) const;
     /// The bytes of one stored row of one channel.
     std::size_t rowBytes() const;
+    /// The walk of ReadImageResources, or the quiet one of FindThumbnailResource.
+    void readResources(bool thumbnailOnly);
     void readResource(quint16 id, quint64 data, quint32 size);
     void readResolution(quint64 data, quint32 size);
     void readThumbnail(quint64 data, quint32 size);

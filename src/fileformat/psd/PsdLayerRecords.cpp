@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Nirax::Document::FileFormat {
 
@@ -51,6 +52,12 @@ constexpr quint32 wideKeys[] = {
     psdKey("Alph"), psdKey("FEid"), psdKey("FMsk"), psdKey("FXid"), psdKey("LMsk"), psdKey("Layr"), psdKey("Lr16"),
     psdKey("Lr32"), psdKey("Mt16"), psdKey("Mt32"), psdKey("Mtrn"), psdKey("PxSD"), psdKey("lnk2"),
 };
+
+/// The number of records of a stored layer count: its magnitude, and none for the lowest count, whose magnitude does
+/// not fit in 16 bits.
+int layerCount(qint16 stored) {
+    return stored == std::numeric_limits<qint16>::min() ? 0 : std::abs(int(stored));
+}
 
 template <std::size_t N>
 bool listed(const quint32 (&keys)[N], quint32 key) {
@@ -214,7 +221,7 @@ void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progres
 void PsdFileStruct::CheckLayerAndMaskInfo(quint64 position) {
     walkLayerLists(position, true, [&](quint64 at, quint64 end) {
         require(end - at >= 2, ErrorText::DamagedFile);
-        const int count = std::abs(int(qint16(ReadWord(at))));
+        const int count = layerCount(qint16(ReadWord(at)));
         std::vector<PSDLayerStruct> records;
         for (int i = 0; i < count; ++i) {
             PSDLayerStruct record;
@@ -234,7 +241,7 @@ void PsdFileStruct::walkLayerLists(quint64 position, bool strict, const std::fun
     require(Seek(qint64(position)), ErrorText::ReadError);
     const quint64 field = version == 2 ? 8 : 4;
     const quint64 length = lengthField();
-    require(Holds(position + field, length), ErrorText::DamagedFile);
+    require(Holds(position + field, length), ErrorText::ReadError); // the file ends inside the section
     const quint64 end = position + field + length;
     imageDataPosition = end;
     // What does not add up is damage: an error when reading the layers, and the end of the walk otherwise.
@@ -281,7 +288,7 @@ void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* p
     require(end - position >= 2, ErrorText::DamagedFile);
     const auto stored = qint16(ReadWord(position));
     mergedTransparency = mergedTransparency || stored < 0;
-    const int count = std::abs(int(stored));
+    const int count = layerCount(stored);
     const std::size_t first = layers.size();
     for (int i = 0; i < count; ++i) {
         PSDLayerStruct record;
