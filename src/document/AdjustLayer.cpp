@@ -16,10 +16,10 @@ AdjustLayer* AdjustLayer::Clone() const {
     return new AdjustLayer(*this);
 }
 
-QWidget* AdjustLayer::MakePropertyUI(void*) const {
+QWidget* AdjustLayer::MakePropertyUI(const void*) const {
     if (!m_adjustment)
         return nullptr;
-    return m_adjustment->MakePropertyUI(const_cast<AdjustLayer*>(this));
+    return m_adjustment->MakePropertyUI(this);
 }
 
 void AdjustLayer::DoOpacityBounds(const IRect*) const {

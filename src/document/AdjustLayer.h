@@ -21,7 +21,7 @@ public:
     eLayerType LayerType() const override { return eLayerType::Adjust; }
     LayerCapabilities LayerCaps() const override { return {}; }
     /// The adjustment's panel, with this layer as its context.
-    QWidget* MakePropertyUI(void* context) const override;
+    QWidget* MakePropertyUI(const void* context) const override;
     void DoOpacityBounds(const IRect* changed) const override;
     void Translate(const IPoint&, const ISize&, XFormStrategies) override {}
     void Accept(LayerVisitor* visitor) const override;

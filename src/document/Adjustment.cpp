@@ -36,7 +36,7 @@ const char* classInfo(const QObject& object, const char* name) {
 
 Adjustment::Adjustment(const Adjustment& other) : Scriptable(other) {}
 
-QWidget* Adjustment::MakePropertyUI(void* context) const {
+QWidget* Adjustment::MakePropertyUI(const void* context) const {
     return context ? Panels::Make(*this, *static_cast<const AdjustLayer*>(context)) : nullptr;
 }
 

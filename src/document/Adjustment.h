@@ -40,7 +40,7 @@ public:
 
     /// The panel of the adjustment layer that `context` points to and that holds this adjustment, without parent;
     /// null without a maker or a context.
-    QWidget* MakePropertyUI(void* context) const override;
+    QWidget* MakePropertyUI(const void* context) const override;
 
     Adjustment* Clone() const override = 0;
     virtual eType Type() const = 0;

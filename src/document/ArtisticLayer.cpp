@@ -376,7 +376,7 @@ ArtisticLayer* ArtisticLayer::Clone() const {
     return new ArtisticLayer(*this);
 }
 
-QWidget* ArtisticLayer::MakePropertyUI(void*) const {
+QWidget* ArtisticLayer::MakePropertyUI(const void*) const {
     return Panels::Make(*this);
 }
 

@@ -57,7 +57,7 @@ public:
     ArtisticLayer(const ArtisticLayer& other) = default;
     ArtisticLayer* Clone() const override;
     /// The layer's property panel, without parent; null without a maker.
-    QWidget* MakePropertyUI(void* context) const override;
+    QWidget* MakePropertyUI(const void* context) const override;
     void swap(ArtisticLayer& other);
 
     eLayerType LayerType() const override { return eLayerType::Artistic; }

@@ -253,8 +253,13 @@ void DoBaseEmboss(const IRegion& dirty, IRect& area, const DataChannel& alpha, P
     const IRegion mixed = dirty.adjusted(b, b) & area;                          // R2
     const IRegion shaded = mixed.adjusted(level.smooth, level.smooth) & raster; // R3
     const IRect box = shaded.BoundsBox();                                       // B3
-    if (box.isEmpty())
+    const IRegion outside = (dirty.adjusted(b, b) & raster) ^ mixed;
+    if (box.isEmpty()) {
+        // Nothing to shade, and the whole grown dirty area ends transparent.
+        if (!Detail::stopped(stop))
+            Detail::clearAll(result, outside);
         return;
+    }
     PixelPlane* scratch = buffers.Get("tmp_pp", alpha.type(), raster.size(), {Channel::A, Channel::B});
     if (scratch->channelType(Channel::A) != alpha.type() || scratch->channelType(Channel::B) != alpha.type())
         return;
@@ -273,7 +278,7 @@ void DoBaseEmboss(const IRegion& dirty, IRect& area, const DataChannel& alpha, P
         Bluring_CLT(scratch, scratch, {sigma, sigma}, box, {Channel::A, Channel::B}, raster, nullptr, true);
     if (Detail::stopped(stop))
         return;
-    Detail::clearAll(result, (dirty.adjusted(b, b) & raster) ^ mixed);
+    Detail::clearAll(result, outside);
     mixRelief<T>(result, *scratch, mixed, params, level, stop, buffers);
 }
 

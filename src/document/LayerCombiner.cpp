@@ -166,7 +166,7 @@ LayerCombiner::LayerCombiner() : m_blend(&normalRow()) {}
 LayerCombiner::LayerCombiner(const LayerCombiner& other)
     : Scriptable(other), m_opacity(other.m_opacity), m_mode(other.m_mode), m_blend(other.m_blend) {}
 
-QWidget* LayerCombiner::MakePropertyUI(void* context) const {
+QWidget* LayerCombiner::MakePropertyUI(const void* context) const {
     return context ? Panels::Make(*this, *static_cast<const Layer*>(context)) : nullptr;
 }
 

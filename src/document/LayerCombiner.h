@@ -58,7 +58,7 @@ public:
     LayerCombiner(const LayerCombiner& other);
 
     /// The blending panel of the layer that `context` points to, without parent; null without a maker.
-    QWidget* MakePropertyUI(void* context) const override;
+    QWidget* MakePropertyUI(const void* context) const override;
 
     LayerCombiner* Clone() const override;
     void swap(LayerCombiner& other);

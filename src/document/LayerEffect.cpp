@@ -5,7 +5,7 @@
 
 namespace Nirax::Document {
 
-QWidget* LayerEffect::MakePropertyUI(void* context) const {
+QWidget* LayerEffect::MakePropertyUI(const void* context) const {
     return context ? Panels::Make(*this, *static_cast<const DataPointers*>(context)) : nullptr;
 }
 

@@ -59,7 +59,7 @@ public:
 
     /// The panel that the installed maker builds for this effect, without parent; `context` points to the
     /// DataPointers of the layer that holds it. Null without a maker or a context.
-    QWidget* MakePropertyUI(void* context) const override;
+    QWidget* MakePropertyUI(const void* context) const override;
 
     /// A copy of the same class with all parameters, a copy of the result combiner and the disabled flag.
     LayerEffect* Clone() const override = 0;

@@ -51,21 +51,24 @@ void ModesToComboBox(QComboBox* box, bool passThrough, bool noDissolve, eMode cu
         selectMode(box, current);
         return;
     }
-    const QSignalBlocker blocker(box);
-    if ((present == passThroughTag || present == standardTag) && box->count() > 0) {
-        if (!passThrough) {
-            box->removeItem(1);
-            box->removeItem(0);
+    {
+        // A connected box hears only the final selection, not the items coming and going.
+        const QSignalBlocker blocker(box);
+        if ((present == passThroughTag || present == standardTag) && box->count() > 0) {
+            if (!passThrough) {
+                box->removeItem(1);
+                box->removeItem(0);
+            }
+        } else {
+            fillStandard(box, noDissolve);
         }
-    } else {
-        fillStandard(box, noDissolve);
+        box->setProperty("typeTag", wanted);
+        if (passThrough) {
+            box->insertItem(0, QIcon(), LayerCombiner::ModeText(eMode::PassThrough), int(eMode::PassThrough));
+            box->insertSeparator(1);
+        }
+        box->setMaxVisibleItems(box->count());
     }
-    box->setProperty("typeTag", wanted);
-    if (passThrough) {
-        box->insertItem(0, QIcon(), LayerCombiner::ModeText(eMode::PassThrough), int(eMode::PassThrough));
-        box->insertSeparator(1);
-    }
-    box->setMaxVisibleItems(box->count());
     selectMode(box, current);
 }
 
@@ -73,7 +76,7 @@ void ModesToComboBox(QComboBox* box, bool passThrough, eMode current) {
     ModesToComboBox(box, passThrough, false, current);
 }
 
-void RetranslateModes(QComboBox* box) {
+void Retranslate(QComboBox* box) {
     for (int i = 0; i < box->count(); ++i) {
         const QVariant data = box->itemData(i, Qt::UserRole);
         box->setItemText(i, data.isValid() ? LayerCombiner::ModeText(eMode(data.toInt())) : QString());

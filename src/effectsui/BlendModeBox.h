@@ -9,10 +9,11 @@ class QComboBox;
 namespace Nirax::Document {
 
 /// Fills the box, or only adjusts it when it already holds the wanted list, and selects `current` (the first item
-/// when it is not listed). With `passThrough` the list starts with Pass Through and a separator.
+/// when it is not listed). With `passThrough` the list starts with Pass Through and a separator. Only the selection
+/// reaches a connected box's listeners, never the filling.
 void ModesToComboBox(QComboBox* box, bool passThrough, bool noDissolve, LayerCombiner::eMode current);
 void ModesToComboBox(QComboBox* box, bool passThrough, LayerCombiner::eMode current);
 /// Renames every mode in the current language; separators keep no text.
-void RetranslateModes(QComboBox* box);
+void Retranslate(QComboBox* box);
 
 } // namespace Nirax::Document

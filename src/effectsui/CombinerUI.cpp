@@ -71,7 +71,7 @@ void CombinerUI::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     m_form->retranslateUi(this);
-    RetranslateModes(m_form->cbBlendMode);
+    Retranslate(m_form->cbBlendMode);
     for (QCheckBox* box : {m_form->checkBoxCh1, m_form->checkBoxCh2, m_form->checkBoxCh3, m_form->checkBoxCh4})
         if (const QVariant channel = box->property("channelType"); channel.isValid())
             box->setText(shortName(Channel(channel.toInt())));

@@ -203,7 +203,7 @@ private:
         if (m_spec.title)
             setWindowTitle(ownText(m_spec.title));
         form().groupBox->setTitle(m_title());
-        RetranslateModes(blendModes());
+        Retranslate(blendModes());
         translateForm();
         for (GUI::ColorWidget* swatch : m_swatches)
             swatch->setStatusTip(hint());

@@ -10,7 +10,7 @@ Scriptable::Scriptable(const Scriptable& other) : QObject(other.parent()), RefCo
     setObjectName(other.objectName());
 }
 
-QWidget* Scriptable::MakePropertyUI(void*) const {
+QWidget* Scriptable::MakePropertyUI(const void*) const {
     return nullptr;
 }
 

@@ -32,7 +32,7 @@ public:
     virtual Scriptable* Clone() const = 0;
 
     /// A new panel for the object's properties, owned by the caller; null when it has none.
-    virtual QWidget* MakePropertyUI(void* context) const;
+    virtual QWidget* MakePropertyUI(const void* context) const;
 
     virtual void SaveParameters(ISettings& settings) const;
     virtual void RestoreParameters(ISettings& settings);

@@ -334,6 +334,34 @@ TEST(Emboss, TheLightFromAboveLightsTheUpperRim) {
     }
 }
 
+TEST(Emboss, ClearsTheGrownChangeWhereNoReliefReaches) {
+    const DataChannel square =
+        shape(ChannelType::UInt8, {200, 200}, [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30; });
+    const DataChannel clear(ISize{200, 200}, ChannelType::UInt8);
+    const IRect changed(150, 150, 180, 180);
+    const struct {
+        const char* name;
+        const DataChannel& alpha;
+    } layers[] = {{"content far from the change", square}, {"nothing opaque", clear}};
+    for (const auto& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        Rendered out{PixelPlane(rgba, ChannelType::UInt8, layer.alpha.size()), opaqueBounds(layer.alpha)};
+        const unsigned char stale[4] = {9, 9, 9, 200};
+        fill(out.plane, out.plane.rect(), stale, PixelFormat(rgba, ChannelType::UInt8));
+        ChannelsDirty dirty;
+        dirty.Set(rgba, changed);
+        BufferMgr buffers;
+        Emboss emboss;
+        emboss.params.size = 20;
+        emboss.params.smooth = 5;
+        const int b = 20 + 5 + 2 * 5 + 1; // the margin of size, smooth and the gradient's reach
+        emboss.Apply(dirty, layer.alpha, 1.0f, out.plane, out.area, std::atomic<int>(0), buffers);
+        for (float value : out.read(changed.adjusted(-b, -b, b, b) & layer.alpha.rect()))
+            ASSERT_EQ(value, 0.0f);
+        EXPECT_NEAR(out.alphaAt(changed.left - b - 1, changed.top - b - 1), 200 / 255.0f, 1e-6f) << "beyond the margin";
+    }
+}
+
 TEST(LayerEffectRendering, HostileParametersAreKeptInTheirRanges) {
     const DataChannel alpha = disc(ChannelType::Float, {90, 70}, 45, 35, 20);
     const int hostile[] = {INT_MIN, -7, 0, 100000, INT_MAX};

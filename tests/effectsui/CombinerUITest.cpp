@@ -39,7 +39,7 @@ protected:
 
     std::unique_ptr<QWidget> open(unsigned id) {
         const Layer* opened = layer(id);
-        std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(opened)));
+        std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(opened));
         QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace));
         panel->show();
         return panel;

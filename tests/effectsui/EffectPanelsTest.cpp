@@ -388,14 +388,14 @@ TEST_F(PanelTest, EveryEffectAndTheCombinerOpenTheirPanelsThroughTheInstalledMak
         EXPECT_EQ(panel->objectName(), row.panel);
         EXPECT_FALSE(effect()->MakePropertyUI(nullptr));
     }
-    std::unique_ptr<QWidget> blending(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+    std::unique_ptr<QWidget> blending(LayerCombiner().MakePropertyUI(layer()));
     EXPECT_TRUE(qobject_cast<CombinerUI*>(blending.get()));
 
     // Without the makers no object builds a panel.
     LayerEffect::Panels::Install(nullptr);
     LayerCombiner::Panels::Install(nullptr);
     EXPECT_FALSE(effect()->MakePropertyUI(&context));
-    EXPECT_FALSE(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+    EXPECT_FALSE(LayerCombiner().MakePropertyUI(layer()));
     InstallEffectPanels();
 }
 
@@ -432,9 +432,33 @@ TEST(BlendModeBox, ListsTheModesAndAddsPassThroughOnRequest) {
     EXPECT_EQ(box.count(), 19);
     EXPECT_EQ(box.currentData().toInt(), int(LayerCombiner::eMode::Screen));
     box.setItemText(0, "changed");
-    RetranslateModes(&box);
+    Retranslate(&box);
     EXPECT_EQ(box.itemText(0), LayerCombiner::ModeText(LayerCombiner::eMode::Normal));
     EXPECT_TRUE(box.itemText(1).isEmpty()) << "a separator keeps no text";
+}
+
+TEST(BlendModeBox, AConnectedBoxHearsTheSelectionOfEachFill) {
+    QComboBox box;
+    std::vector<int> heard;
+    QObject::connect(&box, &QComboBox::currentIndexChanged, [&](int index) { heard.push_back(index); });
+    using Mode = LayerCombiner::eMode;
+    const struct {
+        bool passThrough;
+        Mode current;
+        std::vector<int> heard;
+    } fills[] = {
+        {false, Mode::Multiply, {4}},   // a new list: Normal, Dissolve, a separator, Darken, Multiply
+        {true, Mode::PassThrough, {0}}, // Pass Through and its separator join the top
+        {false, Mode::Screen, {8}},     // and leave again
+        {false, Mode::Screen, {}},      // already shown
+    };
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(int(fill.current));
+        heard.clear();
+        ModesToComboBox(&box, fill.passThrough, fill.current);
+        EXPECT_EQ(heard, fill.heard);
+        EXPECT_EQ(box.currentData().toInt(), int(fill.current));
+    }
 }
 
 /// Every text fits its control, and no hint shows a raw key.
@@ -481,7 +505,7 @@ TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
     }
     // And the layer's blending panel.
     expectFitsEverywhere("Blending", [&] {
-        std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+        std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(layer()));
         QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
         return panel;
     });

@@ -47,7 +47,7 @@ protected:
             QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace));
             panels.emplace_back(LayerEffect::TypeText(int(effect.GetLayerEffectType())), std::move(panel));
         }
-        std::unique_ptr<QWidget> blending(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer)));
+        std::unique_ptr<QWidget> blending(LayerCombiner().MakePropertyUI(layer));
         QMetaObject::invokeMethod(blending.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace));
         panels.emplace_back("blending", std::move(blending));
         return panels;
