@@ -61,8 +61,13 @@ void DoStroke(const IRegion& dirty, IRect& area, const DataChannel& alpha, Pixel
         return;
     const IRegion written = dirty.adjusted(b, b) & area;              // R1
     const IRect work = (written.adjusted(b, b) & raster).BoundsBox(); // B
-    if (work.isEmpty())
+    const IRegion cleared = (dirty.adjusted(b, b) & raster) ^ written;
+    if (work.isEmpty()) {
+        // No band reaches the dirty area: what an earlier render left there goes all the same.
+        if (!Detail::stopped(stop))
+            Detail::clearAll(result, cleared);
         return;
+    }
     PixelPlane* scratch = buffers.Get("tmp_pp", alpha.type(), raster.size(), {Channel::Alpha});
     DataChannel* coverage = scratch->channelReadWrite(Channel::Alpha);
     if (!coverage || coverage->type() != alpha.type())
@@ -106,7 +111,7 @@ void DoStroke(const IRegion& dirty, IRect& area, const DataChannel& alpha, Pixel
     }
     if (Detail::stopped(stop))
         return;
-    Detail::clearAll(result, (dirty.adjusted(b, b) & raster) ^ written);
+    Detail::clearAll(result, cleared);
     if (Detail::stopped(stop))
         return;
     Detail::fillColour(result, IRegion(written.BoundsBox()), params.color);

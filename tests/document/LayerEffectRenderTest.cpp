@@ -286,6 +286,37 @@ TEST(ColorStroke, BandsLieInsideAcrossAndOutsideTheOutline) {
     }
 }
 
+TEST(ColorStroke, ClearsTheGrownDirtyAreaBeyondTheBand) {
+    // The defaults reach b = 6 beyond the layer's area (10, 10, 40, 40); the result holds an earlier opaque red.
+    const DataChannel alpha =
+        shape(ChannelType::UInt8, {400, 400}, [](int x, int y) { return x >= 10 && x < 40 && y >= 10 && y < 40; });
+    const struct {
+        IRect dirty;
+        IPoint cleared, kept;
+    } rows[] = {
+        {IRect(300, 300, 310, 310), {305, 305}, {317, 305}}, // far from the layer: no band is written at all
+        {IRect(300, 300, 310, 310), {294, 315}, {293, 315}},
+        {IRect(50, 50, 60, 60), {58, 58}, {66, 58}}, // the band's area ends at 46
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.dirty.left << "," << row.dirty.top);
+        PixelPlane result(rgba, ChannelType::UInt8, alpha.size());
+        for (Channel channel : {Channel::Red, Channel::Alpha}) {
+            const unsigned char full = 255;
+            result.channelReadWrite(channel)->fillRect(result.rect(), &full);
+        }
+        ChannelsDirty dirty;
+        dirty.Set(rgba, row.dirty);
+        IRect area(10, 10, 40, 40);
+        BufferMgr buffers;
+        ColorStroke().Apply(dirty, alpha, 1.0f, result, area, std::atomic<int>(0), buffers);
+        EXPECT_EQ(area, IRect(4, 4, 46, 46));
+        const Rendered out{std::move(result), area};
+        EXPECT_EQ(out.read(IRect(row.cleared, ISize{1, 1})), std::vector<float>({0, 0, 0, 0}));
+        EXPECT_EQ(out.read(IRect(row.kept, ISize{1, 1})), std::vector<float>({1, 0, 0, 1}));
+    }
+}
+
 TEST(ColorStroke, CombinerKeepsUncoveredAlphaAndMovesCoveredAlphaToTheOpacity) {
     const ISize size{256, 2};
     PixelPlane layer(rgba, ChannelType::UInt8, size);

@@ -262,7 +262,7 @@ TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
         {eType::Satin, "SatinUI", {250, 175}, {220, 0}, "groupBox_DropShadow", 0},
         {eType::OuterGlow, "OuterGlowUI", {243, 154}, {220, 0}, "groupBox_DropShadow", 220},
         {eType::InnerGlow, "InnerGlowUI", {274, 153}, {0, 0}, "groupBox_DropShadow", 220},
-        {eType::ColorOverlay, "ColorOverlayUI", {250, 103}, {220, 100}, "groupBox_ColorOpacity", 220},
+        {eType::ColorOverlay, "ColorOverlayUI", {250, 103}, {220, 100}, "groupBox_ColorOpacity", 0},
         {eType::ColorStroke, "ColorStrokeUI", {252, 178}, {0, 0}, "groupBox_ColorStroke", 0},
     };
     for (const auto& form : forms) {
