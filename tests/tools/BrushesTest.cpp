@@ -317,6 +317,32 @@ TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+TEST_F(Brushes, OnlyTheHistoryBrushWaitsForItsPopupToReset) {
+    take<HistoryTool>().setDefaults();
+    EXPECT_EQ(brush->shape().brushSize, 40) << "There is no popup";
+    take<DodgeBurnTool>(false).setDefaults();
+    EXPECT_EQ(brush->shape().brushSize, 100);
+}
+
+// No border: the controls lie 6 pixels inside the popup and 2 apart, and so does the button "Default".
+TEST_F(Brushes, ThePopupHoldsItsControlsSixPixelsInsideAndTwoApart) {
+    forEachBrush([&] {
+        QWidget* popup = openPopup();
+        ASSERT_TRUE(popup);
+        const QList<QWidget*> controls = popup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(controls.isEmpty());
+        EXPECT_EQ(controls.front()->pos(), QPoint(6, 6));
+        if (const auto* button = popup->findChild<QPushButton*>()) {
+            int above = 0;
+            for (const QWidget* control : controls)
+                if (control != button)
+                    above = std::max(above, control->geometry().bottom() + 1);
+            EXPECT_EQ(button->y() - above, 2);
+        }
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
+}
+
 TEST_F(Brushes, AnOpenPopupHidesTheOutlineAndComesBackToThePointer) {
     take<SmudgeTool>();
     QWidget* popup = openPopup();
