@@ -243,6 +243,19 @@ TEST_F(Brushes, SmudgeIgnoresAClickAndMayComeFromOutside) {
     EXPECT_TRUE(undo.canUndo()) << "Yet the stroke is a step";
 }
 
+// Where the last click rested does not matter to a stroke that begins beyond the picture.
+TEST_F(Brushes, ASmudgeFromOutsideStartsWhereItEntersThePicture) {
+    take<SmudgeTool>();
+    picture = seededPlane(rgba, ChannelType::UInt8, size, 4);
+    stroke({-30, 200}, {120, 200});
+    const PixelPlane alone = picture;
+    takeBack();
+    mouse.click(at(300, 60));
+    brush->WaitEndProcessing();
+    stroke({-30, 200}, {120, 200});
+    EXPECT_EQ(difference(picture, alone), "");
+}
+
 TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {
     for (const bool destroy : {false, true}) {
         forEachBrush([&] {
