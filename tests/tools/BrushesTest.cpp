@@ -172,6 +172,35 @@ TEST_F(Brushes, OneStrokeStopsAtTheStrengthAndTwoCompound) {
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(83, 69));
 }
 
+// A change of strength during a stroke reaches the part of the stroke that lies in the box of the next batch.
+TEST_F(Brushes, TheHistorysStrengthOfThisMomentHoldsForTheStrokeSoFar) {
+    const IRect early(0, 64, 64, 128); // Painted by the first part only, inside the box of the second.
+    const auto paint = [&](bool onwards) {
+        picture = original;
+        mouse.press(at(40, 40));
+        for (int y = 60; y <= 240; y += 20)
+            mouse.move(at(40, y));
+        brush->WaitEndProcessing();
+        brush->setStrength(25);
+        if (onwards)
+            mouse.move(at(240, 40));
+        mouse.release(onwards ? at(240, 40) : at(40, 240));
+        brush->WaitEndProcessing();
+        return picture;
+    };
+    take<HistoryTool>();
+    const PixelPlane twoParts = paint(true);
+    take<HistoryTool>().setStrength(25);
+    const PixelPlane reference = paint(false);
+    for (Channel channel : rgba) {
+        const auto ours = flat<std::uint8_t>(twoParts, channel), theirs = flat<std::uint8_t>(reference, channel);
+        for (int y = early.top; y < early.bottom; ++y)
+            for (int x = early.left; x < early.right; ++x)
+                ASSERT_EQ(ours[y * size.width + x], theirs[y * size.width + x]) << x << ", " << y;
+    }
+    EXPECT_NE(sample(reference, 40, 96), sample(earlier, 40, 96)) << "A quarter of the way only";
+}
+
 TEST_F(Brushes, HistoryRestoresTheLoadedPictureWithItsTransparency) {
     const DataPyramid loaded(evenPlane(rgba, size, 51));
     HistoryTool& history = take<HistoryTool>();
