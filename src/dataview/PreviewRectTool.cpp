@@ -116,7 +116,21 @@ void PreviewRectTool::setEnabled(bool enabled, bool resetRect) {
             m_rect = {};
     }
     UpdateCursor(CursorRefresh);
+    if (enabled) {
+        // A pane that came after the tool, as a slave pane made by a later split, gets the frame now.
+        if (FastViewport* viewport = supportViewport())
+            attachDecoration(*viewport, m_decoration);
+        if (FastViewport* viewport = NavigatorViewport())
+            attachDecoration(*viewport, m_navigatorDecoration);
+    }
     updateDecorations();
+}
+
+/// Connects the decoration unless it is, and lets it follow the viewport's base image.
+void PreviewRectTool::attachDecoration(FastViewport& viewport, Decoration& decoration) {
+    if (!viewport.IsConnected(&decoration))
+        viewport.Connect(&decoration);
+    connect(&viewport, &FastViewport::SetBaseImage, this, &PreviewRectTool::updateDecorations, Qt::UniqueConnection);
 }
 
 void PreviewRectTool::showPreview(bool shown) {
@@ -176,8 +190,7 @@ void PreviewRectTool::OnConnectImageWindow(ImageWindow* window) {
         m_savedMaskColor = viewport->SchemeMaskColor();
         viewport->SetSchemeMaskColor(Qt::transparent);
     }
-    viewport->Connect(&m_decoration);
-    connect(viewport, &FastViewport::SetBaseImage, this, &PreviewRectTool::updateDecorations);
+    attachDecoration(*viewport, m_decoration);
     updateDecorations();
     UpdateCursor(CursorRefresh);
 }
@@ -202,8 +215,7 @@ void PreviewRectTool::OnConnectNavigator(Navigator* navigator) {
     viewport.GetSchemeAnts(ants);
     m_navigatorAntsSize = ants.size;
     replaceAntsSize(viewport, ants.size, ants.size / 2);
-    viewport.Connect(&m_navigatorDecoration);
-    connect(&viewport, &FastViewport::SetBaseImage, this, &PreviewRectTool::updateDecorations);
+    attachDecoration(viewport, m_navigatorDecoration);
     updateDecorations();
 }
 

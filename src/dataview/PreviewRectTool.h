@@ -56,12 +56,17 @@ signals:
     /// The user has moved the area. The preview is cleared by then.
     void effectRectChanged(QRect rect);
 
+private slots:
+    /// Scrolls by the step of the latest move, while the mouse rests beyond the view.
+    void defferedScroll();
+
 private:
     enum class Drag { None, Pressed, Moving };
 
     bool isOperable() const;
     void updateDecorations();
     void updateMaskVisibility();
+    void attachDecoration(GPU::FastViewport& viewport, GPU::Decoration& decoration);
     void placeDecoration(GPU::Decoration& decoration, const GPU::FastViewport* viewport, const DPoint& reduction);
     void rebuildMask();
     void showPreview(bool shown);
@@ -71,7 +76,6 @@ private:
     void recalculateEffect(const IPoint& pos);
     bool finishDrag(const IPoint& pos);
     void decideScrolling(const IPoint& pos);
-    void defferedScroll();
 
     const bool m_slave;
     bool m_enabled = true;

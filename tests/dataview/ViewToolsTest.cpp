@@ -212,6 +212,24 @@ TEST_F(PreviewRect, TheMaskOfANewWindowWaitsForTheNextPreview) {
     EXPECT_TRUE(eventually([&] { return blue() > 0; }));
 }
 
+// A slave tool may come before the slave pane: the pane gets the preview when the tool is enabled again.
+TEST_F(ViewTools, ASlaveToolEnabledAfterTheSplitDrawsInTheNewPane) {
+    PreviewRectTool tool(true, nullptr);
+    window->SetTool(&tool);
+    window->SetSplitMode(SplitSideBySide);
+    GPU::FastViewport* slave = window->SlaveViewport();
+    slave->Connect(&before);
+    tool.setEffectRect({100, 100, 200, 200}, true);
+    tool.setEffectImage(PixelPlane(ChannelSet{Channel::Gray}, ChannelType::UInt8, {100, 100}));
+    const auto red = [&] { return qRed(slave->GrabFrame().pixel(toQt(slave->Image2Viewport(IPoint{150, 150})))); };
+    ASSERT_TRUE(eventually([&] { return red() > 50; })) << "the slave pane shows its image";
+    tool.setEnabled(false, false);
+    tool.setEnabled(true, false);
+    EXPECT_TRUE(eventually([&] { return red() == 0; }));
+    window->SetTool(nullptr);
+    EXPECT_TRUE(eventually([&] { return red() > 50; }));
+}
+
 TEST_F(ViewTools, TheEyeDropperAveragesByAlpha) {
     PixelPlane plane(ChannelSet{Channel::Gray, Channel::Alpha}, ChannelType::UInt8, {1000, 800});
     plane.addChannel(Channel::Gray,

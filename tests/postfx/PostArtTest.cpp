@@ -273,6 +273,18 @@ TEST_F(PostEffects, AHostExchangesTheChosenStyleAndTheOrder) {
     EXPECT_EQ(received.frame.classic.texture.size(), 1023);
     EXPECT_EQ(std::pair(received.frame.classic.brightness, received.frame.classic.width), std::pair(0, 9));
 
+    // A host holds each url in 1024 bytes with their NUL. A character that would not fit whole is left out.
+    static_assert(sizeof(PostFramePlugin::classic.texture) == 1024 && sizeof(PostFramePlugin::objects.texture) == 1024);
+    PostFrameOption frame;
+    frame.classic.texture = QString(1022, 'x') + QChar(0xe9);
+    frame.objects.texture = QString::fromUtf8("\xc3\xa9/objects");
+    PostFramePlugin record;
+    record.loadFrom(frame);
+    EXPECT_EQ(std::string(record.classic.texture), std::string(1022, 'x'));
+    EXPECT_EQ(std::string(record.objects.texture), "\xc3\xa9/objects");
+    std::memset(record.objects.texture, 'y', sizeof record.objects.texture);
+    EXPECT_EQ(record.option().objects.texture, QString(1024, 'y')) << "A full array ends with it";
+
     // The order is read before the parts, so that its faults come first in the log.
     const CriticalLog log;
     exchanged(option, [](ptree& tree) {

@@ -1,3 +1,4 @@
+#include "app/NiraxApplication.h"
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
 #include "postfxui/PostArtUI.h"
@@ -8,6 +9,7 @@
 #include "support/Waiting.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
 #include <QSlider>
@@ -80,6 +82,23 @@ TEST(SignatureTab, KeepsAPresetWithAFontThatIsNotInstalled) {
 }
 
 // A slider moved by the keys or the wheel is never released, so it renders once it rests.
+TEST(SignatureTab, TakesTheApplicationsLanguageAtOnceAndOnce) {
+    struct Counting : PostSignUI {
+        void Retranslate() override { ++times, PostSignUI::Retranslate(); }
+        int times = 0;
+    } tab;
+    const auto* outline = tab.findChild<QLabel*>("signGlowText");
+    ASSERT_TRUE(outline);
+    NiraxApplication::running()->switchLanguage("de");
+    EXPECT_EQ(outline->text(), "Kontur");
+    // The toolkit's event reaches the application first, which passes it on to its windows.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.times, 1);
+    NiraxApplication::running()->switchLanguage("en");
+    EXPECT_EQ(outline->text(), "Outline");
+}
+
 TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {
     PostSignUI tab;
     tab.show();

@@ -127,11 +127,12 @@ TEST(ToneCurve, BurningDarkensInEveryColourSpace) {
 
 TEST(Smudger, CarriesPaintThatFadesByTheStrength) {
     const s_MaskBuild dab = dabOf({20, 100});
+    std::unique_ptr<Smudger> finger; // One for all strokes, as the brush keeps it.
     for (ChannelType type : {ChannelType::UInt8, ChannelType::Float}) {
         for (const auto& [percent, expected] : {std::pair(50, 150), {100, 200}, {1, 101}}) {
             PixelPlane picked = evenPlane(rgb, {60, 60}, 200), plane = evenPlane(rgb, {60, 60}, 100);
             plane.setDataType(type, true);
-            const auto finger = Smudger::make(plane, dab, 20);
+            Smudger::prepare(finger, plane, dab, 20);
             finger->pickUp(picked, {30, 30}, picked.rect());
             finger->drag(plane, {30, 30}, {31, 30}, plane.rect(), percent);
             EXPECT_EQ(sample(plane, 31, 30), expected);

@@ -172,6 +172,35 @@ TEST_F(Brushes, OneStrokeStopsAtTheStrengthAndTwoCompound) {
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(83, 69));
 }
 
+// A change of strength during a stroke reaches the part of the stroke that lies in the box of the next batch.
+TEST_F(Brushes, TheHistorysStrengthOfThisMomentHoldsForTheStrokeSoFar) {
+    const IRect early(0, 64, 64, 128); // Painted by the first part only, inside the box of the second.
+    const auto paint = [&](bool onwards) {
+        picture = original;
+        mouse.press(at(40, 40));
+        for (int y = 60; y <= 240; y += 20)
+            mouse.move(at(40, y));
+        brush->WaitEndProcessing();
+        brush->setStrength(25);
+        if (onwards)
+            mouse.move(at(240, 40));
+        mouse.release(onwards ? at(240, 40) : at(40, 240));
+        brush->WaitEndProcessing();
+        return picture;
+    };
+    take<HistoryTool>();
+    const PixelPlane twoParts = paint(true);
+    take<HistoryTool>().setStrength(25);
+    const PixelPlane reference = paint(false);
+    for (Channel channel : rgba) {
+        const auto ours = flat<std::uint8_t>(twoParts, channel), theirs = flat<std::uint8_t>(reference, channel);
+        for (int y = early.top; y < early.bottom; ++y)
+            for (int x = early.left; x < early.right; ++x)
+                ASSERT_EQ(ours[y * size.width + x], theirs[y * size.width + x]) << x << ", " << y;
+    }
+    EXPECT_NE(sample(reference, 40, 96), sample(earlier, 40, 96)) << "A quarter of the way only";
+}
+
 TEST_F(Brushes, HistoryRestoresTheLoadedPictureWithItsTransparency) {
     const DataPyramid loaded(evenPlane(rgba, size, 51));
     HistoryTool& history = take<HistoryTool>();
@@ -241,6 +270,19 @@ TEST_F(Brushes, SmudgeIgnoresAClickAndMayComeFromOutside) {
     stroke({100, 100}, {200, 100});
     EXPECT_EQ(difference(picture, doubles), "") << "Double samples are not mixed";
     EXPECT_TRUE(undo.canUndo()) << "Yet the stroke is a step";
+}
+
+// Where the last click rested does not matter to a stroke that begins beyond the picture.
+TEST_F(Brushes, ASmudgeFromOutsideStartsWhereItEntersThePicture) {
+    take<SmudgeTool>();
+    picture = seededPlane(rgba, ChannelType::UInt8, size, 4);
+    stroke({-30, 200}, {120, 200});
+    const PixelPlane alone = picture;
+    takeBack();
+    mouse.click(at(300, 60));
+    brush->WaitEndProcessing();
+    stroke({-30, 200}, {120, 200});
+    EXPECT_EQ(difference(picture, alone), "");
 }
 
 TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {
@@ -315,6 +357,32 @@ TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
     QTest::keyClick(popup, Qt::Key_Return);
     EXPECT_EQ(history.strength(), 0.25f);
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(Brushes, OnlyTheHistoryBrushWaitsForItsPopupToReset) {
+    take<HistoryTool>().setDefaults();
+    EXPECT_EQ(brush->shape().brushSize, 40) << "There is no popup";
+    take<DodgeBurnTool>(false).setDefaults();
+    EXPECT_EQ(brush->shape().brushSize, 100);
+}
+
+// No border: the controls lie 6 pixels inside the popup and 2 apart, and so does the button "Default".
+TEST_F(Brushes, ThePopupHoldsItsControlsSixPixelsInsideAndTwoApart) {
+    forEachBrush([&] {
+        QWidget* popup = openPopup();
+        ASSERT_TRUE(popup);
+        const QList<QWidget*> controls = popup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(controls.isEmpty());
+        EXPECT_EQ(controls.front()->pos(), QPoint(6, 6));
+        if (const auto* button = popup->findChild<QPushButton*>()) {
+            int above = 0;
+            for (const QWidget* control : controls)
+                if (control != button)
+                    above = std::max(above, control->geometry().bottom() + 1);
+            EXPECT_EQ(button->y() - above, 2);
+        }
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
 }
 
 TEST_F(Brushes, AnOpenPopupHidesTheOutlineAndComesBackToThePointer) {

@@ -1,21 +1,59 @@
 #include "postfx/frame/PostFramePlugin.h"
 
 #include "postfx/frame/FrameFields.h"
-#include "postfx/library/PictureUrl.h"
 
 using namespace Nirax;
 
+namespace {
+
+constexpr int urlBytes = Nirax::PictureUrl::hostBytes;
+
+void copyUrl(char (&url)[urlBytes], const QString& text) {
+    glue_strcpy(url, glue_fitted(text, urlBytes), urlBytes);
+}
+
+/// A host may fill the whole array: the text ends at the first NUL byte or the array's end.
+QString urlOf(const char (&url)[urlBytes]) {
+    return QString::fromUtf8(url, qstrnlen(url, urlBytes));
+}
+
+} // namespace
+
 void PostFramePlugin::loadFrom(const PostFrameOption& option) {
-    PostFrameOption::operator=(option);
-    classic.texture = glue_fitted(classic.texture, PictureUrl::hostBytes);
-    objects.texture = glue_fitted(objects.texture, PictureUrl::hostBytes);
+    isApply = option.isApply;
+    style = option.style;
+    const s_FrameClassic& c = option.classic;
+    classic = {{}, c.brightness, c.width, c.flipVertical, c.scaleImage, c.mirror, c.averageBrightness};
+    copyUrl(classic.texture, c.texture);
+    const s_FrameObjects& o = option.objects;
+    objects = {{}, o.brightness, o.width, o.flipVertical, o.flipHorizontal, o.tumble, o.tumbleCorners};
+    copyUrl(objects.texture, o.texture);
+    strokes = option.strokes;
+    vintage = option.vintage;
+    partout = option.partout;
+}
+
+PostFrameOption PostFramePlugin::option() const {
+    PostFrameOption option;
+    option.isApply = isApply;
+    option.style = style;
+    const Classic& c = classic;
+    option.classic = {urlOf(c.texture), c.brightness,       c.width, c.flipVertical, c.scaleImage,
+                      c.mirror,         c.averageBrightness};
+    const Objects& o = objects;
+    option.objects = {urlOf(o.texture), o.brightness, o.width,        o.flipVertical,
+                      o.flipHorizontal, o.tumble,     o.tumbleCorners};
+    option.strokes = strokes;
+    option.vintage = vintage;
+    option.partout = partout;
+    return option;
 }
 
 void PostFramePlugin::unloadTo(PostFrameOption& option) const {
-    if (style == NoStyle)
+    if (style == PostFrameOption::NoStyle)
         option.isApply = false;
     else
-        option = *this;
+        option = this->option();
 }
 
 void PostFramePlugin::loadFrom(const ptree& tree) {
@@ -30,11 +68,12 @@ void PostFramePlugin::loadFrom(const ptree& tree) {
 }
 
 void PostFramePlugin::unloadTo(ptree& tree) const {
-    FrameFields::isApply.writeTree(*this, tree);
+    const PostFrameOption held = option();
+    FrameFields::isApply.writeTree(held, tree);
     if (!isApply)
         return;
-    FrameFields::style.writeTree(*this, tree);
-    FrameFields::forEachStyle(*this, [&](int recordStyle, const auto& table, const auto& record) {
+    FrameFields::style.writeTree(held, tree);
+    FrameFields::forEachStyle(held, [&](int recordStyle, const auto& table, const auto& record) {
         if (recordStyle == style)
             table.writeTree(record, tree);
     });

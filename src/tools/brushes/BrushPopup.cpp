@@ -36,8 +36,7 @@ QString BrushText::translated() const {
 
 BrushPopup::BrushPopup(const std::vector<BrushSetting>& settings, const std::function<void()>& setDefaults,
                        QWidget* parent)
-    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
-    setFrameShape(QFrame::StyledPanel);
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setMinimumWidth(Style::scaled(200));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The click that dismisses the popup must not paint as well.
@@ -57,7 +56,6 @@ BrushPopup::BrushPopup(const std::vector<BrushSetting>& settings, const std::fun
     }
     if (setDefaults) {
         m_defaultButton = new QPushButton(this);
-        layout->addSpacing(4);
         layout->addWidget(m_defaultButton, 0, Qt::AlignRight);
         connect(m_defaultButton, &QPushButton::clicked, this, [this, setDefaults] {
             setDefaults();
@@ -179,7 +177,7 @@ bool BrushPopup::event(QEvent* event) {
         return QCoreApplication::sendEvent(parentWidget(), event);
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    return QFrame::event(event);
+    return QWidget::event(event);
 }
 
 } // namespace Nirax

@@ -2,7 +2,7 @@
 // brings back the values that it opened with. It deletes itself once it is left. GUI thread only.
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -38,7 +38,7 @@ struct BrushSetting {
     std::vector<BrushText> choices = {}; ///< The value is an index, which each item also holds as its data.
 };
 
-class BrushPopup : public QFrame {
+class BrushPopup : public QWidget {
     Q_OBJECT
 
 public:

@@ -115,6 +115,8 @@ protected:
     BrushSetting strengthSetting(BrushText caption, BrushText hint);
     /// After a change of settings that the open popup did not make.
     void showSettings();
+    /// From its making until it is left.
+    bool hasPopup() const { return m_contextPopup; }
 
     /// The distance between dabs for the shape of this moment. Any thread.
     float spacing() const { return m_spacing; }

@@ -22,6 +22,11 @@ void HistoryTool::OnDisconnectImageWindow() {
     m_loaded = m_result = {};
 }
 
+void HistoryTool::setDefaults() {
+    if (hasPopup())
+        MaskingTool::setDefaults();
+}
+
 void HistoryTool::TransactionBegin() {
     MaskingTool::TransactionBegin();
     const auto snapshot = [](const auto* picture) {

@@ -22,6 +22,8 @@ public:
 
 public slots:
     void setSourceOne(bool restoreOriginal) { m_restoreOriginal = restoreOriginal; }
+    /// Only from the popup, while it exists: the source stays.
+    void setDefaults() override;
 
 private:
     /// The worker's snapshot of a picture to paint back.

@@ -34,12 +34,15 @@ void MaskingTool::DrawPair(const NodeInfo& previous, const NodeInfo& node) {
                                  [this] { return IsEnabledJobContext(); });
 }
 
+// The blend covers the whole box of the tiles just reached, so that a strength or a source changed during the stroke
+// also reaches the earlier parts of the stroke inside it.
 void MaskingTool::Apply(bool) {
     const IRegion reached = m_stroke.takeChanges();
     if (reached.isEmpty())
         return;
-    mixDataOnMask(reached, m_stroke.coverage());
-    dirtyRegion |= reached;
+    const IRect box = reached.BoundsBox().aligned(DataStorage::tileSide) & sourcePlane.rect();
+    mixDataOnMask(box, m_stroke.coverage());
+    dirtyRegion |= box;
 }
 
 } // namespace Nirax

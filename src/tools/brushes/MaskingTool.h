@@ -22,7 +22,8 @@ protected:
 
     void TransactionBegin() override;
 
-    /// Writes the effect into `workPlane`. The region consists of whole tiles. On the worker.
+    /// Writes the effect into `workPlane`. The region is a box of whole tiles, cut at the picture's edge. On the
+    /// worker.
     virtual void mixDataOnMask(const IRegion& region, const DataStorage::DataChannel& mask) = 0;
 
 private:

@@ -22,7 +22,9 @@ void SmudgeTool::OnDisconnectImageWindow() {
 void SmudgeTool::TransactionBegin() {
     BrushTool::TransactionBegin();
     m_strokeSize = shape().brushSize;
-    m_smudger = Smudger::make(sourcePlane, maskBuilder, m_strokeSize);
+    Smudger::prepare(m_smudger, sourcePlane, maskBuilder, m_strokeSize);
+    // A stroke whose first dab misses the picture starts from its own first segment, not from where the last one
+    // rested.
     m_restingPixel.reset();
 }
 

@@ -30,11 +30,15 @@ void trade(T* __restrict carried, T* __restrict picture, const std::uint16_t* we
 template <class T>
 class SmudgerOf final : public Smudger {
 public:
-    SmudgerOf(const ChannelSet& channels, const s_MaskBuild& dab, int size)
-        : m_format(channels, channelTypeOf<T>), m_channels(m_format.count()), m_size(size),
-          m_pickup(std::size_t(size) * size * m_channels) {
+    /// The buffers keep their storage.
+    void restart(const ChannelSet& channels, const s_MaskBuild& dab, int size) {
+        m_format = PixelFormat(channels, channelTypeOf<T>);
+        m_channels = m_format.count();
+        m_size = size;
+        m_pickup.resize(std::size_t(size) * size * m_channels);
         const IPoint centre = dab.place({0.5f * float(size), 0.5f * float(size)}).anchor;
-        m_weights.reserve(m_pickup.size());
+        m_weights.clear();
+        m_clean.clear();
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const std::uint16_t weight = *dab.cell(IPoint{x, y} - centre);
@@ -98,9 +102,9 @@ private:
         }
     }
 
-    const PixelFormat m_format;
-    const int m_channels;
-    const int m_size;
+    PixelFormat m_format;
+    int m_channels = 0;
+    int m_size = 0;
     std::vector<T> m_pickup;              ///< The carried paint, over the square of the brush.
     std::vector<std::uint16_t> m_weights; ///< The dab, once for each sample of that.
     std::vector<std::uint8_t> m_clean;    ///< For each pixel: it touches the picture, but has no paint yet.
@@ -109,13 +113,24 @@ private:
 
 } // namespace
 
-std::unique_ptr<Smudger> Smudger::make(const PixelPlane& plane, const s_MaskBuild& dab, int size) {
+namespace {
+
+template <class T>
+void restartAs(std::unique_ptr<Smudger>& smudger, const PixelPlane& plane, const s_MaskBuild& dab, int size) {
+    if (!dynamic_cast<SmudgerOf<T>*>(smudger.get()))
+        smudger = std::make_unique<SmudgerOf<T>>();
+    static_cast<SmudgerOf<T>&>(*smudger).restart(plane.channelSet(), dab, size);
+}
+
+} // namespace
+
+void Smudger::prepare(std::unique_ptr<Smudger>& smudger, const PixelPlane& plane, const s_MaskBuild& dab, int size) {
     switch (plane.channelType()) {
     case ChannelType::UInt8:
-    case ChannelType::UInt16: return std::make_unique<SmudgerOf<std::uint16_t>>(plane.channelSet(), dab, size);
-    case ChannelType::Float: return std::make_unique<SmudgerOf<float>>(plane.channelSet(), dab, size);
-    case ChannelType::Double: return std::make_unique<SmudgerOf<double>>(plane.channelSet(), dab, size);
-    default: return nullptr;
+    case ChannelType::UInt16: return restartAs<std::uint16_t>(smudger, plane, dab, size);
+    case ChannelType::Float: return restartAs<float>(smudger, plane, dab, size);
+    case ChannelType::Double: return restartAs<double>(smudger, plane, dab, size);
+    default: smudger.reset();
     }
 }
 
