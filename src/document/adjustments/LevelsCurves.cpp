@@ -28,6 +28,16 @@ T entry(float v) {
         return T(std::floor(v * float(SampleOf<T>::max) + 0.5f));
 }
 
+/// A levels output in the entry scale of T. A float table keeps levels outside 0..1 as they are; an integer entry
+/// saturates, since such a level has no entry value. NaN becomes 0 in every table, so none reaches a picture.
+template <class T>
+T levelsEntry(float v) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::isnan(v) ? 0.0f : v;
+    else
+        return entry<T>(v);
+}
+
 /// Points inside 0..1 (NaN to 0), ascending and apart in x, so that no segment has zero width.
 std::vector<PointT<float>> orderedPoints(std::vector<PointT<float>> points) {
     for (PointT<float>& point : points)
@@ -71,8 +81,7 @@ bool CurvesParam::isIdentity() const {
 template <class T>
 std::vector<T> levelsTable(const LevelsParam& p) {
     const int count = std::is_same_v<T, std::uint8_t> ? 256 : 1024;
-    // A gamma that is not a positive finite number takes no power: the mid-tones stay linear.
-    const bool power = std::isfinite(p.Gamma) && p.Gamma > 0 && std::fabs(p.Gamma - 1) > tolerance;
+    const bool power = std::fabs(p.Gamma - 1) > tolerance;
     std::vector<T> table(count);
     for (int i = 0; i < count; ++i) {
         const float x = float(i) / float(count - 1);
@@ -85,9 +94,9 @@ std::vector<T> levelsTable(const LevelsParam& p) {
             float t = (x - p.SrcDark) / (p.SrcLight - p.SrcDark);
             if (power)
                 t = std::pow(t, 1.0f / p.Gamma);
-            v = p.DstDark + (p.DstLight - p.DstDark) * t;
+            v = std::clamp(p.DstDark + (p.DstLight - p.DstDark) * t, 0.0f, 1.0f);
         }
-        table[i] = entry<T>(v);
+        table[i] = levelsEntry<T>(v);
     }
     return table;
 }

@@ -77,8 +77,7 @@ void AdjustmentPanel::OnLayerInvalidate() {
         return;
     }
     StoreParams(*m_edited);
-    const DocumentData& document = *m_workspace->Document();
-    m_workspace->InvalidateLayer(m_layer->Id(), document.ChannelSet(), IRect(document.Size()), true);
+    m_workspace->InvalidateLayer(m_layer->Id(), true);
 }
 
 using namespace PanelGrid;
@@ -91,6 +90,7 @@ Adj_ThresholdUI::Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent)
 Adj_ThresholdUI::Adj_ThresholdUI(WorkSpace* workspace, Adjustment_Threshold::sParams& params, QWidget* parent)
     : AdjustmentPanel(workspace, parent), m_params(params) {
     SetupUI();
+    // The histogram is drawn when a layer's panel starts; this one shows the host's record only.
     const QSignalBlocker quiet(m_threshold);
     m_threshold->setValue(m_params.threshold);
     retranslate();
@@ -114,7 +114,6 @@ void Adj_ThresholdUI::SetupUI() {
     m_image->setPixmap(blank);
     m_threshold = row(this, layout, 0, 100);
     m_threshold->setObjectName(QStringLiteral("vThreshold"));
-    ShowHistogram();
     connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
         if (value == m_params.threshold)
             return;
@@ -126,10 +125,7 @@ void Adj_ThresholdUI::SetupUI() {
 /// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When
 /// that is no raster layer, the composite is measured, on its coarsest level still 2048 pixels long.
 void Adj_ThresholdUI::ShowHistogram() {
-    // An embedded panel, which serves no layer, measures the composite.
-    const Layer::ptr_t none;
-    const Layer::ptr_t& beneath =
-        EditedLayer() ? Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1) : none;
+    const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
     const DataStorage::DataPyramid& pyramid = Workspace()->SG_DataPyramid();
     const bool fromLayer = raster && raster->Plane();
@@ -164,6 +160,8 @@ void Adj_ThresholdUI::retranslate() {
 void Adj_ThresholdUI::LoadParams(const Adjustment& adjustment) {
     m_params.threshold = static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold;
     m_threshold->setValue(m_params.threshold);
+    // Measured once: the histogram does not follow the edit.
+    ShowHistogram();
 }
 
 bool Adj_ThresholdUI::SameParams(const Adjustment& adjustment) const {

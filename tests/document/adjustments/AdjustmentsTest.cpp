@@ -181,11 +181,25 @@ const Example examples[] = {
          return levels({{Channel::Gray, {0, 1, 10, 0, 1}}});
      },
      gray, TypedExample{{0}, {0}, {255}, {255}}, std::nullopt, TypedExample{{-3}, {0}, {nan}, {0}}},
-    {"levels: a gamma that is not a positive number leaves the mid-tones linear",
+    {"levels: gamma 0 takes mid-tones to black, a negative gamma to white, a NaN gamma leaves them linear",
      [] {
-         return levels({{Channel::Gray, {0, 1, nan, 0, 0.5f}}, {Channel::Red, {0, 1, -2, 0, 0.5f}}});
+         return levels({{Channel::Red, {0, 1, 0, 0, 1}},
+                        {Channel::Green, {0, 1, -1, 0, 1}},
+                        {Channel::Blue, {0, 1, nan, 0, 0.5f}}});
      },
-     gray, TypedExample{{255}, {128}, {100}, {50}}, std::nullopt, TypedExample{{1}, {0.5}, {0.5}, {0.25}}},
+     rgb, TypedExample{{64, 64, 100}, {0, 255, 50}, {255, 0, 255}, {255, 0, 128}}, std::nullopt,
+     TypedExample{{0.25, 0.25, 0.5}, {0, 1, 0.25}, {1, 0, 1}, {1, 0, 0.5}}},
+    {"levels: a float table keeps an output level above 1, an integer one saturates",
+     [] {
+         return levels({{Channel::Gray, {0, 0.5f, 1, 0, 1.5f}}});
+     },
+     gray, TypedExample{{64}, {192}, {200}, {255}}, TypedExample{{16384}, {49151}, {50000}, {65535}},
+     TypedExample{{0.25}, {0.75}, {0.75}, {1.5}}},
+    {"levels: a NaN output level writes 0",
+     [] {
+         return levels({{Channel::Gray, {0, 0.5f, 1, 0, nan}}});
+     },
+     gray, TypedExample{{64}, {0}, {200}, {0}}, std::nullopt, TypedExample{{0.25}, {0}, {0.75}, {0}}},
     {"curves: the two-point line is clamped below the first point",
      [] {
          return curves({{Channel::Gray, spline({{0.5f, 0}, {0.563f, 1}})}});

@@ -1,8 +1,11 @@
 // The adjustment panels on a real workspace: an edit that is kept is one undo step; one that is undone, or
 // cancelled, leaves none.
 
+#include "document/LayerCombiner.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/SceneGraph.h"
+#include "document/SceneNodes.h"
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/CurvesWidget.h"
@@ -133,6 +136,51 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
             }
         }
     }
+}
+
+TEST(AdjustmentPanels, APanelDestroyedWithoutAnAnswerLeavesTheWorkspaceAsItWas) {
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        const int before = undoPosition(workspace);
+        const DocumentData* original = workspace.Document().get();
+        std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        commitValue(*panel, c.row, c.edited);
+        panel.reset();
+        EXPECT_FALSE(workspace.IsInTransaction());
+        EXPECT_EQ(workspace.BusyMode(), BusyNone);
+        EXPECT_EQ(workspace.Document().get(), original);
+        EXPECT_EQ(undoPosition(workspace), before);
+    }
+}
+
+TEST(AdjustmentPanels, AnEditInvalidatesTheWorkingChannelsAndThePictureFollowsInEveryChannel) {
+    WorkSpace workspace;
+    DocumentData::ptr_t document =
+        documentWith(new Adjustment_Threshold, ColorSpace::RGB, [](int x, int) { return x * 4; });
+    for (unsigned id : {1u, 2u}) {
+        auto* combiner = new LayerCombiner;
+        combiner->SetMode(LayerCombiner::eMode::Normal);
+        document.rw()->rwRoot().rw()->rwGetChild(id).rw()->SetCombiner(shared_ptr<LayerCombiner>(combiner));
+    }
+    install(workspace, document);
+    // Grey 160 at x = 40 lies above the threshold of 50 % and below one of 70 %.
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(PixelPlane(workspace.SG_DataPyramid()), Channel::Green, 40, 5), 255);
+    workspace.SetWorkingChannels(ChannelSet{Channel::Red});
+    const auto panel = openPanel<AdjustmentPanel>(workspace);
+    auto* node = workspace.SceneGraph().LayerNode(2);
+    ASSERT_TRUE(node);
+    node->localDirty = ChannelsDirty();
+    commitValue(*panel, 0, 70);
+    EXPECT_EQ(node->localDirty.channels(), ChannelSet{Channel::Red});
+    panel->accept(true);
+    workspace.SetWorkingChannels(workspace.Document()->ChannelSet());
+    const PixelPlane composite(workspace.SG_DataPyramid());
+    for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(composite, channel, 40, 5), 0) << channelName(channel);
 }
 
 TEST(AdjustmentPanels, WhileARowIsDraggedOnlyPosterizeAndHueSaturationFollow) {
@@ -354,7 +402,13 @@ TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
          [](AdjustmentPanel& panel) { panel.findChildren<GUI::Param*>()[0]->setValue(90); },
          [&] { return std::fabs(hueSaturation.ranges[2].hue - 1.5707964f) < 1e-6f; }},
         {"threshold", [&](WorkSpace& w) { return new Adj_ThresholdUI(&w, threshold); },
-         [](AdjustmentPanel& panel) { EXPECT_EQ(panel.findChild<GUI::Param*>("vThreshold")->value(), 30); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(panel.findChild<GUI::Param*>("vThreshold")->value(), 30);
+             // No histogram is drawn for a host: the room for it stays clear.
+             const QImage image = panel.findChild<QLabel*>("vImage")->pixmap().toImage();
+             EXPECT_EQ(image.size(), QSize(256, 128));
+             EXPECT_EQ(qAlpha(image.pixel(128, 64)), 0);
+         },
          [](AdjustmentPanel& panel) { commitValue(panel, 0, 70); }, [&] { return threshold.threshold == 70; }},
         {"brightness and contrast", [&](WorkSpace& w) { return new Adj_BrightnessContrastUI(&w, brightness); },
          [](AdjustmentPanel& panel) { EXPECT_EQ(panel.findChild<GUI::ParamDbl*>("vContrast")->value(), -20); },
@@ -368,6 +422,7 @@ TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
         SCOPED_TRACE(c.name);
         WorkSpace workspace;
         install(workspace, documentWith(new Adjustment_Invert));
+        workspace.SG_DataPyramid();
         const DocumentData* document = workspace.Document().get();
         const int before = undoPosition(workspace);
         const std::unique_ptr<AdjustmentPanel> panel(c.make(workspace));
