@@ -121,6 +121,27 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
 }
 
+TEST(TextureChooser, OnlyAPictureOfAListedFolderMovesTheCombo) {
+    ZipModelTree tree(nestedLibrary());
+    const struct {
+        QString name;
+        int item;
+        QString url;
+    } cases[] = {
+        {"", 3, "zipframe://S/A/A1/red.png"},           {"S/B/absent.png", 3, "zipframe://S/A/A1/red.png"},
+        {"S/B/", 3, "zipframe://S/A/A1/red.png"},       {"Flat/white.png", 3, "zipframe://S/A/A1/red.png"},
+        {"S/B/blue.png", 2, "zipframe://S/B/blue.png"},
+    };
+    for (const auto& [name, item, url] : cases) {
+        NiraxZipItem chooser;
+        const auto& combo = *chooser.findChild<QComboBox*>();
+        ASSERT_TRUE(chooser.openArchive(&tree, "S"));
+        chooser.setImages(false, {}, name);
+        EXPECT_EQ(combo.currentIndex(), item) << name.toStdString();
+        EXPECT_EQ(chooser.url(), url) << name.toStdString();
+    }
+}
+
 TEST(TextureChooser, ItsOwnPictureIsExplainedByTheTipThatItsOwnerGivesIt) {
     QMainWindow window;
     auto* chooser = new NiraxZipItem;
