@@ -90,6 +90,29 @@ TEST(ArchiveBrowser, FindsPicturesBehindForeignBytes) {
     EXPECT_NE(cell, before);
 }
 
+TEST(ArchiveBrowser, EachFolderCarriesTheNumberOfItsPictureList) {
+    const QString path =
+        makeZip({{"S/", {}}, {"S/A/", {}}, {"S/A/red.png", png(Qt::red)}, {"T/", {}}, {"top.png", png(Qt::white)}});
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    const struct {
+        const char* folder;
+        int list;
+        int pictures;
+    } folders[] = {{"S", 0, 0}, {"S/A", 1, 1}, {"T", 2, 0}};
+    for (const auto& [folder, list, pictures] : folders) {
+        const QModelIndex index = archive.getTreeIndexByPath(folder);
+        EXPECT_EQ(index.data(ZipViewer::cArchive::ListNumberRole).toInt(), list) << folder;
+        archive.setList(index);
+        EXPECT_EQ(archive.listModel()->rowCount(), pictures) << folder;
+    }
+    QImage image;
+    ASSERT_TRUE(archive.loadImage("S/A/red.png", image));
+    EXPECT_EQ(image.pixelColor(0, 0), Qt::red);
+    ASSERT_TRUE(archive.loadImage("top.png", image));
+    EXPECT_EQ(image.pixelColor(0, 0), Qt::white);
+}
+
 TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     NiraxZipItem chooser;
     const QSignalSpy changed(&chooser, &NiraxZipItem::imageChanged);
