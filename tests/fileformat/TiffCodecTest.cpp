@@ -406,12 +406,42 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
     const char* sound = "FFC0000B 08 0001 0009 01 011100";
     for (const char* frame :
          {"FFC2000B 08 0001 0009 01 011100", "FFC0000B 10 0001 0009 01 011100", "FFC0000B 08 0001 0900 01 011100",
-          "FFC0000B 08 0001 0009 05 011100", "FFC0000B 08 0001 0009 01 010100", "FFC0000B 08 0001 0009 01 011103",
-          "FFC00001 08 0001 0009 01 011100", "FFC00008 08 0001 0009 01"})
+          "FFC0000B 08 0001 0009 05 011100", "FFC0000B 08 0001 0009 01 010100", "FFC00001 08 0001 0009 01 011100",
+          "FFC00008 08 0001 0009 01"})
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
     // A stream that ends before its picture would go on into what follows it, where zeros are sound blocks.
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
+}
+
+// A code that the table lacks gives 0 after the bits before the missing child. Where that is the first bit, the 8 bits
+// of the lookup go and the code goes on from the root.
+TEST_F(TiffCodecs, JpegCodesThatTheTablesLack) {
+    const std::pair<const char*, Words> cases[] = {
+        {"11 0  01 1010 0", {128, 128}},              // DC 1|1: AC 1 0011010 0 ends the block; then DC 00.
+        {"00 1 01 1010 0  0  01 1111 0", {128, 143}}, // AC 1 0110100 0 ends the block; then DC 01 1111.
+    };
+    for (const auto& [bits, ends] : cases) {
+        const auto row = decoded(grayImage(16, 1, 8, jpegStream("FFC0000B 08 0001 0010 01 011100", bitString(bits)))
+                                     .with({{Tag::Compression, {7}}}));
+        EXPECT_EQ(row.empty() ? Words() : (Words{row.front(), row.back()}), ends) << bits;
+    }
+}
+
+// A table that the stream does not define, or one without codes, fails the rows, so the file cannot be read.
+TEST_F(TiffCodecs, JpegTablesThatTheStreamLacks) {
+    const char* sound = "FFC0000B 08 0001 0009 01 011100";
+    const QByteArray data = bitString("01 1010 0  01 1010 0") + hex("FF00");
+    const auto scan = [&](const char* selectors) {
+        return jpegStream(sound, data).replace(hex("FFDA0008 01 0100"), hex("FFDA0008 01") + hex(selectors));
+    };
+    const QByteArray overfull = hex("03") + QByteArray(15, 0) + hex("00040B");
+    for (const QByteArray& stream : {jpegStream("FFC0000B 08 0001 0009 01 011103", data), scan("0120"), scan("0102"),
+                                     jpegStream(sound, data, overfull)}) {
+        EXPECT_EQ(refusal(grayImage(9, 1, 8, stream).with({{Tag::Compression, {7}}})), "Read error!")
+            << stream.toHex().toStdString();
+    }
+    EXPECT_EQ(refusal(grayImage(9, 1, 8, scan("0100")).with({{Tag::Compression, {7}}})), "loaded");
 }
 
 TEST_F(TiffCodecs, JpegGivesTheBeginningOfARowAndGoesOnWithTheNext) {

@@ -90,6 +90,29 @@ TEST(ArchiveBrowser, FindsPicturesBehindForeignBytes) {
     EXPECT_NE(cell, before);
 }
 
+TEST(ArchiveBrowser, EachFolderCarriesTheNumberOfItsPictureList) {
+    const QString path =
+        makeZip({{"S/", {}}, {"S/A/", {}}, {"S/A/red.png", png(Qt::red)}, {"T/", {}}, {"top.png", png(Qt::white)}});
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    const struct {
+        const char* folder;
+        int list;
+        int pictures;
+    } folders[] = {{"S", 0, 0}, {"S/A", 1, 1}, {"T", 2, 0}};
+    for (const auto& [folder, list, pictures] : folders) {
+        const QModelIndex index = archive.getTreeIndexByPath(folder);
+        EXPECT_EQ(index.data(ZipViewer::cArchive::ListNumberRole).toInt(), list) << folder;
+        archive.setList(index);
+        EXPECT_EQ(archive.listModel()->rowCount(), pictures) << folder;
+    }
+    QImage image;
+    ASSERT_TRUE(archive.loadImage("S/A/red.png", image));
+    EXPECT_EQ(image.pixelColor(0, 0), Qt::red);
+    ASSERT_TRUE(archive.loadImage("top.png", image));
+    EXPECT_EQ(image.pixelColor(0, 0), Qt::white);
+}
+
 TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     NiraxZipItem chooser;
     const QSignalSpy changed(&chooser, &NiraxZipItem::imageChanged);
@@ -119,6 +142,27 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "Flat"));
     EXPECT_EQ(itemsOf(combo), QStringList({"Flat", "Custom..."}));
     EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
+}
+
+TEST(TextureChooser, OnlyAPictureOfAListedFolderMovesTheCombo) {
+    ZipModelTree tree(nestedLibrary());
+    const struct {
+        QString name;
+        int item;
+        QString url;
+    } cases[] = {
+        {"", 3, "zipframe://S/A/A1/red.png"},           {"S/B/absent.png", 3, "zipframe://S/A/A1/red.png"},
+        {"S/B/", 3, "zipframe://S/A/A1/red.png"},       {"Flat/white.png", 3, "zipframe://S/A/A1/red.png"},
+        {"S/B/blue.png", 2, "zipframe://S/B/blue.png"},
+    };
+    for (const auto& [name, item, url] : cases) {
+        NiraxZipItem chooser;
+        const auto& combo = *chooser.findChild<QComboBox*>();
+        ASSERT_TRUE(chooser.openArchive(&tree, "S"));
+        chooser.setImages(false, {}, name);
+        EXPECT_EQ(combo.currentIndex(), item) << name.toStdString();
+        EXPECT_EQ(chooser.url(), url) << name.toStdString();
+    }
 }
 
 TEST(TextureChooser, ItsOwnPictureIsExplainedByTheTipThatItsOwnerGivesIt) {

@@ -130,13 +130,14 @@ void cArchive::close() {
 bool cArchive::readDir() {
     m_views = std::make_unique<Views>(m_reader, m_lists);
     m_views->folders.setSortRole(FolderNameRole);
-    m_lists = QList<QList<s_item>>(1);
+    m_lists.clear();
 
     std::vector<ArchiveReader::Record> records;
     const bool complete = m_reader.readDirectory(records);
     for (const ArchiveReader::Record& record : records)
         if (record.isFolder)
             addFolder(record.name);
+    m_lists.emplace_back(); // The pictures at the top level.
     for (const ArchiveReader::Record& record : records)
         if (!record.isFolder)
             addFile(record);
@@ -160,7 +161,11 @@ void cArchive::addFile(const ArchiveReader::Record& record) {
     const QString suffix = QFileInfo(record.name).suffix().toLower();
     for (const auto& [extension, kind] : kindsByExtension)
         if (suffix == extension)
-            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(s_item{kind, record.position});
+            m_lists[listNumber(getTreeIndexByName(record.name))].append(s_item{kind, record.position});
+}
+
+int cArchive::listNumber(const QModelIndex& folder) const {
+    return folder.isValid() ? folder.data(ListNumberRole).toInt() : int(m_lists.size()) - 1;
 }
 
 QModelIndex cArchive::walk(const QStringList& names) const {
@@ -186,7 +191,7 @@ QModelIndex cArchive::getTreeIndexByName(const QString& name) const {
 
 void cArchive::setList(const QModelIndex& folder) {
     if (m_views)
-        m_views->pictures.setList(folder.data(ListNumberRole).toInt(), false);
+        m_views->pictures.setList(listNumber(folder), false);
 }
 
 QModelIndex cArchive::getListIndexByName(const QModelIndex& folder, const QString& name) {

@@ -109,9 +109,11 @@ private:
     void addFolder(const QString& path);
     void addFile(const ArchiveReader::Record& record);
     QModelIndex walk(const QStringList& names) const;
+    /// That of the top level for an invalid folder.
+    int listNumber(const QModelIndex& folder) const;
 
     ArchiveReader m_reader;
-    QList<QList<s_item>> m_lists; ///< One for each folder, after that of the top level.
+    QList<QList<s_item>> m_lists; ///< One for each folder, in the order of their records, then that of the top level.
     std::unique_ptr<Views> m_views;
 };
 

@@ -244,22 +244,27 @@ void NiraxZipItem::setImages(bool custom, const QString& diskFile, const QString
     showPage(custom);
     if (!diskFile.isEmpty() && diskFile != m_ownPath && QFile::exists(diskFile))
         OnFrameBtnClicked(diskFile);
+    if (custom)
+        selectItem(customItem());
     if (m_tree && m_form->listArchive->model() == m_tree)
-        showLibraryItem(m_tree->indexByName(zipFile));
-    selectItem(custom ? customItem() : m_lastSectionIndex);
+        showLibraryItem(m_tree->indexByName(zipFile), !custom);
 }
 
-void NiraxZipItem::showLibraryItem(const QModelIndex& picture) {
+// A name that is no picture of the folders listed leaves the list and the combo as they are.
+void NiraxZipItem::showLibraryItem(const QModelIndex& picture, bool selectFolder) {
     if (!isEntry(picture, ZipData::FileEntry))
         return;
+    int item = 0;
     if (hasFolders()) {
         const QModelIndex folder = picture.parent();
         const auto section = std::ranges::find(std::as_const(m_sections), storedName(folder), &Section::key);
         if (!folder.isValid() || section == m_sections.cend())
             return;
-        m_lastSectionIndex = int(section - m_sections.cbegin());
+        item = m_lastSectionIndex = int(section - m_sections.cbegin());
         m_form->listArchive->setRootIndex(folder);
     }
+    if (selectFolder)
+        selectItem(item);
     m_form->listArchive->setCurrentIndex(picture);
     m_form->listArchive->scrollTo(picture);
 }

@@ -70,7 +70,7 @@ private:
     int customItem() const { return int(m_sections.size()) - 1; }
     void selectItem(int item);
     int showFolder(QModelIndex folder, int item);
-    void showLibraryItem(const QModelIndex& picture);
+    void showLibraryItem(const QModelIndex& picture, bool selectFolder);
 
     bool isCustom() const;
     void showPage(bool custom);

@@ -10,11 +10,24 @@ namespace {
 
 using namespace JpegCoding;
 
+/// Null for a table that the stream has not defined.
 template <class Table>
 const Table* tableOf(const std::map<int, Table>& tables, int number) {
     const auto found = tables.find(number);
-    require(found != tables.end(), ErrorText::DamagedFile);
-    return &found->second;
+    return found == tables.end() ? nullptr : &found->second;
+}
+
+/// A table of no codes decodes nothing, so it counts as undefined.
+const HuffmanTree* codeTableOf(const std::map<int, HuffmanTree>& tables, int number) {
+    const HuffmanTree* table = tableOf(tables, number);
+    return table && !table->IsEmpty() ? table : nullptr;
+}
+
+/// Decoding with an undefined table fails the rows, not the chunk's header.
+template <class Table>
+const Table& defined(const Table* table) {
+    require(table != nullptr, ErrorText::DamagedFile);
+    return *table;
 }
 
 /// Two samples fill three bytes.
@@ -58,11 +71,10 @@ TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file, const std::vector<unsigned>& 
 void TiffJpegCodec::Reset() {
     m_header.ReadJpegHeader(*m_io);
     m_components.clear();
-    for (const Header::Selectors& selectors : m_header.components) {
+    for (const Header::Selectors& selectors : m_header.components)
         m_components.push_back({tableOf(m_header.quantisationTables, selectors.quantisation),
-                                tableOf(m_header.dcTables, selectors.dc), tableOf(m_header.acTables, selectors.ac)});
-        require(!m_components.back().dc->IsEmpty() && !m_components.back().ac->IsEmpty(), ErrorText::DamagedFile);
-    }
+                                codeTableOf(m_header.dcTables, selectors.dc),
+                                codeTableOf(m_header.acTables, selectors.ac)});
     InitBuffer();
     m_row = m_mcusSinceRestart = m_bitCount = 0;
     m_metEnd = false;
@@ -113,9 +125,11 @@ void TiffJpegCodec::DecodeStrip() {
 }
 
 void TiffJpegCodec::ReadMCU() {
-    for (int i = 0; i < m_samples; ++i)
+    for (int i = 0; i < m_samples; ++i) {
+        const QuantisationTable& quantisation = defined(m_components[i].quantisation);
         for (float8X8& block : m_mcu.blocks(i))
-            block = DecodeDCT(ReadBlock(m_components[i]), *m_components[i].quantisation);
+            block = DecodeDCT(ReadBlock(m_components[i]), quantisation);
+    }
 }
 
 void TiffJpegCodec::storeMcu(quint16* corner) {
@@ -140,11 +154,13 @@ void TiffJpegCodec::storeMcu(quint16* corner) {
 }
 
 Coefficients TiffJpegCodec::ReadBlock(Component& component) {
+    const HuffmanTree& dc = defined(component.dc);
+    const HuffmanTree& ac = defined(component.ac);
     Coefficients coefficients{};
-    component.predictor = qint16(component.predictor + readSigned(GetHufValue(*component.dc)));
+    component.predictor = qint16(component.predictor + readSigned(GetHufValue(dc)));
     coefficients[0] = component.predictor;
     for (int k = 1; k < blockSize; ++k) {
-        const uchar runAndSize = GetHufValue(*component.ac);
+        const uchar runAndSize = GetHufValue(ac);
         if (runAndSize == endOfBlock)
             break;
         k = std::min(k + (runAndSize >> 4), blockSize - 1);
@@ -166,10 +182,13 @@ int TiffJpegCodec::readSigned(int size) {
     return size == 0 || value >> (size - 1) ? value : value - (1 << size) + 1;
 }
 
+// The entry of the next 8 bits takes the bits before the node where the walk stopped: a code's own, or those before a
+// child that the tree lacks, which gives 0. Where it took none (a longer code, or a first bit that the tree lacks), all
+// 8 bits go and the walk goes on bit by bit from the node reached.
 uchar TiffJpegCodec::GetHufValue(const HuffmanTree& tree) {
     constexpr int lookupBits = HuffmanTreeData::lookupBits;
     fetchBits(lookupBits, m_bitCount, m_bitBuffer);
-    const HuffmanTreeData::Entry entry = tree.Walk(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
+    const HuffmanTreeData::Entry& entry = tree.Node(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
     m_bitCount -= entry.bits > 0 ? entry.bits : lookupBits;
     return entry.bits > 0 ? entry.value : entry.node->Decode([this] { return GetBit(m_bitCount, m_bitBuffer); });
 }
