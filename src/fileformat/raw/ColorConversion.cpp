@@ -276,7 +276,7 @@ void CameraSensor::LABtoRGB(RGBstruct<unsigned short>& rgb, const LabStruct<floa
     const float fx = fy + lab.a / 500.0f;
     const float fz = fy - lab.b / 200.0f;
     const auto g = [](float t) {
-        const float cube = t * t * t;
+        const float cube = float(std::pow(double(t), 3.0));
         return cube > 0.008856f ? cube : (t - 0.13793103f) / 7.787f;
     };
     const float x = g(fx) * 95.047f / 100.0f;

@@ -470,6 +470,20 @@ TEST(RawLab, NeutralsStayNeutral) {
     CameraSensor::LABtoRGB(back, {100, 500, 0}); // far outside sRGB: saturates
     EXPECT_EQ(back.r, 65535);
     EXPECT_EQ(back.g, 0);
+
+    // The neutral of a black level, as a raw reader takes it, where a cube in single precision is a unit off.
+    const std::pair<RGBstruct<unsigned short>, std::array<int, 3>> blacks[] = {
+        {{8106, 8141, 8154}, {8135, 8135, 8133}},
+        {{13014, 12989, 12975}, {12994, 12993, 12991}},
+        {{8545, 8502, 8518}, {8513, 8512, 8511}},
+        {{8262, 8226, 8232}, {8235, 8234, 8232}},
+    };
+    for (const auto& [black, neutral] : blacks) {
+        CameraSensor::RGBtoLAB(lab, black);
+        lab.a = lab.b = 0;
+        CameraSensor::LABtoRGB(back, lab);
+        EXPECT_EQ((std::array<int, 3>{back.r, back.g, back.b}), neutral) << black.r;
+    }
 }
 
 // The settings in the node tree
