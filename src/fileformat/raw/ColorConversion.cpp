@@ -68,8 +68,9 @@ struct ProcessingABCD_RGB {
     }
 };
 
+/// Of a four-column matrix the fourth column has no colour to act on here and is left out.
 void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* progress) {
-    if (matrix.rows() != 3 || matrix.columns() != 3)
+    if (matrix.rows() != 3 || (matrix.columns() != 3 && matrix.columns() != 4))
         throw MatrixError("Matrix operator* error");
     DataChannel* red = plane.channelReadWrite(Channel::Red);
     DataChannel* green = plane.channelReadWrite(Channel::Green);
@@ -78,7 +79,9 @@ void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* 
         ProcessingABC_RGB op{
             {RWDataChannelPositionHolder(red), RWDataChannelPositionHolder(green), RWDataChannelPositionHolder(blue)},
             {}};
-        std::copy(matrix.elements().begin(), matrix.elements().end(), op.m.begin());
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                op.m[std::size_t(row * 3 + column)] = matrix(row, column);
         return op;
     });
 }

@@ -411,6 +411,29 @@ TEST(RawColour, FourColourPlanesAndMatrices) {
     PixelPlane three(rgb(), ChannelType::Float, {2, 2});
     EXPECT_NO_THROW(CameraSensor::Transform(three, fourToPCS));
     EXPECT_THROW(CameraSensor::Transform(three, DMatrix({3, 2})), MatrixError);
+
+    // Converted directly, three colours take the first three columns of a four-colour matrix and leave the fourth.
+    using Conversion = void (*)(PixelPlane&, const DMatrix&, ProgressData*);
+    const std::pair<Conversion, const RawColorSpace*> spaces[] = {
+        {&CameraSensor::ConvertToRGB, &ColorSpace_sRGB::Get()},
+        {&CameraSensor::ConvertToProPhotoRGB, &ColorSpace_ProPhoto::Get()}};
+    for (const auto& [convert, space] : spaces) {
+        DMatrix padded({4, 3});
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column)
+                padded(row, column) = space->ToPCS()(row, column);
+            padded(row, 3) = 5;
+        }
+        PixelPlane plane(rgb(), ChannelType::Float, {2, 2});
+        const Channel colours[] = {Channel::Red, Channel::Green, Channel::Blue};
+        const float values[] = {0.2f, 0.5f, 0.8f};
+        for (int c = 0; c < 3; ++c)
+            plane.channelWriteOnly(colours[c])->fillRect(plane.rect(), &values[c]);
+        convert(plane, padded, nullptr);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(sampleAt<float>(plane, colours[c], 1, 1), values[c], 1e-5f) << c;
+        EXPECT_THROW(convert(plane, DMatrix({5, 3}), nullptr), MatrixError);
+    }
 }
 
 TEST(RawColour, TransformWithToneCurveMatchesTheSeparateSteps) {
