@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <type_traits>
 
 using namespace Nirax;
 
@@ -54,4 +56,18 @@ TEST(Matrix, SaysWhatItRefuses) {
             EXPECT_STREQ(error.what(), message);
         }
     }
+}
+
+TEST(Matrix, EveryElementTypeSharesTheBaseAndTheArithmetic) {
+    static_assert(std::is_abstract_v<MatrixBase<double>>);
+    static_assert(std::is_base_of_v<MatrixBase<float>, MatrixDynamic<float>>);
+    static_assert(std::has_virtual_destructor_v<DMatrix>);
+    const std::unique_ptr<MatrixBase<double>> held = std::make_unique<DMatrix>(ISize{3, 3});
+
+    const MatrixDynamic<float> a({2, 2}, {2, 1, 1, 1});
+    const MatrixDynamic<float> inverse = Invert(a);
+    EXPECT_EQ((std::vector<float>(inverse.elements().begin(), inverse.elements().end())),
+              (std::vector<float>{1, -1, -1, 2}));
+    EXPECT_EQ(((2 * a + a) * std::vector<float>{1, 1}), (std::vector<float>{9, 6}));
+    EXPECT_THROW(a * MatrixDynamic<float>({2, 3}), MatrixError);
 }

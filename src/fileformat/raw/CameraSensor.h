@@ -191,6 +191,8 @@ public:
     /// plane that TakesToneCurveWithTransform().
     static void TransformThroughProPhotoWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
                                                       const std::vector<float>& curve, ProgressData* progress);
+    /// Camera colours to linear sRGB. `cameraToPCS` has 3 rows and 3 or 4 columns; a plane of three colours uses the
+    /// first three columns.
     static void ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
     static void ConvertToProPhotoRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
     static void ConvertFromProPhotoRGB(PixelPlane& plane, ProgressData* progress);

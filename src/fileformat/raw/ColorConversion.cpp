@@ -68,8 +68,9 @@ struct ProcessingABCD_RGB {
     }
 };
 
+/// Of a four-column matrix the fourth column has no colour to act on here and is left out.
 void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* progress) {
-    if (matrix.rows() != 3 || matrix.columns() != 3)
+    if (matrix.rows() != 3 || (matrix.columns() != 3 && matrix.columns() != 4))
         throw MatrixError("Matrix operator* error");
     DataChannel* red = plane.channelReadWrite(Channel::Red);
     DataChannel* green = plane.channelReadWrite(Channel::Green);
@@ -78,7 +79,9 @@ void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* 
         ProcessingABC_RGB op{
             {RWDataChannelPositionHolder(red), RWDataChannelPositionHolder(green), RWDataChannelPositionHolder(blue)},
             {}};
-        std::copy(matrix.elements().begin(), matrix.elements().end(), op.m.begin());
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                op.m[std::size_t(row * 3 + column)] = matrix(row, column);
         return op;
     });
 }
@@ -276,7 +279,7 @@ void CameraSensor::LABtoRGB(RGBstruct<unsigned short>& rgb, const LabStruct<floa
     const float fx = fy + lab.a / 500.0f;
     const float fz = fy - lab.b / 200.0f;
     const auto g = [](float t) {
-        const float cube = t * t * t;
+        const float cube = float(std::pow(double(t), 3.0));
         return cube > 0.008856f ? cube : (t - 0.13793103f) / 7.787f;
     };
     const float x = g(fx) * 95.047f / 100.0f;

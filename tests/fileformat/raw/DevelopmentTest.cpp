@@ -411,6 +411,29 @@ TEST(RawColour, FourColourPlanesAndMatrices) {
     PixelPlane three(rgb(), ChannelType::Float, {2, 2});
     EXPECT_NO_THROW(CameraSensor::Transform(three, fourToPCS));
     EXPECT_THROW(CameraSensor::Transform(three, DMatrix({3, 2})), MatrixError);
+
+    // Converted directly, three colours take the first three columns of a four-colour matrix and leave the fourth.
+    using Conversion = void (*)(PixelPlane&, const DMatrix&, ProgressData*);
+    const std::pair<Conversion, const RawColorSpace*> spaces[] = {
+        {&CameraSensor::ConvertToRGB, &ColorSpace_sRGB::Get()},
+        {&CameraSensor::ConvertToProPhotoRGB, &ColorSpace_ProPhoto::Get()}};
+    for (const auto& [convert, space] : spaces) {
+        DMatrix padded({4, 3});
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column)
+                padded(row, column) = space->ToPCS()(row, column);
+            padded(row, 3) = 5;
+        }
+        PixelPlane plane(rgb(), ChannelType::Float, {2, 2});
+        const Channel colours[] = {Channel::Red, Channel::Green, Channel::Blue};
+        const float values[] = {0.2f, 0.5f, 0.8f};
+        for (int c = 0; c < 3; ++c)
+            plane.channelWriteOnly(colours[c])->fillRect(plane.rect(), &values[c]);
+        convert(plane, padded, nullptr);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(sampleAt<float>(plane, colours[c], 1, 1), values[c], 1e-5f) << c;
+        EXPECT_THROW(convert(plane, DMatrix({5, 3}), nullptr), MatrixError);
+    }
 }
 
 TEST(RawColour, TransformWithToneCurveMatchesTheSeparateSteps) {
@@ -470,6 +493,20 @@ TEST(RawLab, NeutralsStayNeutral) {
     CameraSensor::LABtoRGB(back, {100, 500, 0}); // far outside sRGB: saturates
     EXPECT_EQ(back.r, 65535);
     EXPECT_EQ(back.g, 0);
+
+    // The neutral of a black level, as a raw reader takes it, where a cube in single precision is a unit off.
+    const std::pair<RGBstruct<unsigned short>, std::array<int, 3>> blacks[] = {
+        {{8106, 8141, 8154}, {8135, 8135, 8133}},
+        {{13014, 12989, 12975}, {12994, 12993, 12991}},
+        {{8545, 8502, 8518}, {8513, 8512, 8511}},
+        {{8262, 8226, 8232}, {8235, 8234, 8232}},
+    };
+    for (const auto& [black, neutral] : blacks) {
+        CameraSensor::RGBtoLAB(lab, black);
+        lab.a = lab.b = 0;
+        CameraSensor::LABtoRGB(back, lab);
+        EXPECT_EQ((std::array<int, 3>{back.r, back.g, back.b}), neutral) << black.r;
+    }
 }
 
 // The settings in the node tree
