@@ -175,10 +175,8 @@ void BlockFileStruct::ReadSnapshot(TilesDump& dump, SmartPtr<cProfile>& profile,
 bool BlockFileStruct::ReadSnapshotInfo(ImageInfoStruct& info) {
     Seek(0);
     ReadText();
-    // The sides as stored; only what an int cannot hold is held at its greatest.
-    const auto side = [](quint32 stored) { return int(std::min<quint32>(stored, std::numeric_limits<int>::max())); };
-    info.width = side(ReadLong());
-    info.height = side(ReadLong());
+    info.width = storedSide(ReadLong());
+    info.height = storedSide(ReadLong());
     const DataStorage::ChannelSet channels = ReadChannelSet();
     info.channelCount = channels.count();
     info.colorSpace = channels.colorSpace();

@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -126,6 +128,11 @@ struct TableElement {
 using Table = std::vector<TableElement>;
 
 class BlockFileStruct;
+
+/// A side as a file stores it, for reporting: only what an int cannot hold is held at its greatest.
+inline int storedSide(quint32 stored) {
+    return int(std::min<quint32>(stored, std::numeric_limits<int>::max()));
+}
 
 /// The reading side of the tile store: where each stored tile lies, and the tiles already decoded, which later
 /// channels share.

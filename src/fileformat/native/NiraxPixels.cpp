@@ -274,9 +274,8 @@ void addOpaqueAlpha(PixelPlane& plane) {
 
 ISize BlockFileStruct::GetPixelPlaneSize() {
     Seek(4);
-    const quint32 width = ReadLong(), height = ReadLong();
-    requireSound(width <= maximumSide && height <= maximumSide);
-    return ISize(int(width), int(height));
+    const int width = storedSide(ReadLong());
+    return ISize(width, storedSide(ReadLong()));
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -232,13 +232,14 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
 
 /// The snapshot of the older file, with one layer record in place of its tree, and a thumbnail where one is given.
 QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13,
-                    const QByteArray& thumbnail = {}) {
+                    const QByteArray& thumbnail = {}, quint32 compositeWidth = 2) {
     const QByteArray snapshot = Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}
                                     .add(0x800006, root)
                                     .bytes();
     Block top;
-    top.add(0x800001,
-            plane(redGreenBlue, {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}));
+    top.add(0x800001, plane(redGreenBlue, {{2, oldUniform(int(compositeWidth), 2, 10)},
+                                           {2, oldUniform(int(compositeWidth), 2, 20)},
+                                           {2, oldUniform(int(compositeWidth), 2, 30)}}));
     if (!thumbnail.isEmpty())
         top.add(0x800003, thumbnail);
     return file(0, top.add(0x80000D, snapshot).add(storeTag, store));
@@ -436,6 +437,15 @@ TEST_F(NiraxFiles, AStoredThumbnailOfAnySizeIsDecodedUnlessItsStreamCannotHoldIt
             EXPECT_EQ(format.LastError(), QCoreApplication::translate("FileFormat", "Damaged file!")) << test.name;
         else
             EXPECT_NEAR(qRed(image.pixel(10, 10)), 90, 2) << test.name;
+    }
+}
+
+// The sizes are read from the records as stored, and nothing is made of them: no side is too large to be listed.
+TEST_F(NiraxFiles, ThumbnailSizesListTheCompositeAsStored) {
+    const FileFormatNirax format;
+    for (const auto& [stored, listed] : {std::pair(300000u, 300000), {300001u, 300001}, {0x90000000u, INT_MAX}}) {
+        MemoryDevice device(withRoot(Block{layerHeader(0, "", false, 1)}.bytes(), oldTileStore(), 13, {}, stored));
+        EXPECT_EQ(format.GetThumbnailSizes(&device.buffer), std::list<ISize>{ISize(listed, 2)}) << stored;
     }
 }
 
