@@ -283,6 +283,25 @@ TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
     applicationSettings().remove("Filters/Parameters/Levels");
 }
 
+TEST(LevelsPanel, ItsFormNamesTheLabelsAndSeparatorLines) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels));
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
+    const std::pair<const char*, const char*> labels[] = {
+        {"label", "Preset"}, {"label_2", "Input levels"}, {"label_3", "Channel"}, {"label_4", "Output levels"}};
+    for (const auto& [name, text] : labels) {
+        const auto* label = panel->findChild<QLabel*>(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->text(), text) << name;
+    }
+    for (const char* name : {"line", "line_2", "line_3", "line_4", "line_5"}) {
+        const auto* line = panel->findChild<QFrame*>(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_TRUE(line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine) << name;
+    }
+    panel->accept(false);
+}
+
 TEST(TonePanels, TheFirstAutoTakesTheOptionsStoredAsDefaults) {
     const struct {
         const char* group;
