@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Optionen für automatische Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algorithmen</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Monochromatischen Kontrast verbessern</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Kontrast kanalweise verbessern</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Zielfarben &amp;&amp; Beschneiden</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Tiefen beschneiden</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Lichter beschneiden</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Als Standard speichern</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Der Vorgabename „%1“ ist reserviert.</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Optionen für automatische Farbkorrektur</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algorithmen</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Monochromatischen Kontrast verbessern</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Kontrast kanalweise verbessern</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Zielfarben &amp;&amp; Beschneiden</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Tiefen beschneiden</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Lichter beschneiden</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Als Standard speichern</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 <context>

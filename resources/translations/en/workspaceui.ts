@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Auto Color Correction Options</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algorithms</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Enhance Monochromatic Contrast</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Enhance Per Channel Contrast</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Target Colors &amp;&amp; Clipping</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Shadows clip</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Highlights clip</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Save as defaults</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Preset name &quot;%1&quot; is reserved</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Auto Color Correction Options</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algorithms</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Enhance Monochromatic Contrast</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Enhance Per Channel Contrast</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Target Colors &amp;&amp; Clipping</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Shadows clip</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Highlights clip</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Save as defaults</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Opciones de corrección automática de color</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algoritmos</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Mejorar contraste monocromático</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Mejorar contraste por canal</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Colores de destino &amp;&amp; recorte</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Recorte de sombras</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Recorte de iluminaciones</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Guardar como predeterminado</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>El nombre de preajuste «%1» está reservado</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Opciones de corrección automática de color</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algoritmos</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Mejorar contraste monocromático</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Mejorar contraste por canal</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Colores de destino &amp;&amp; recorte</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Recorte de sombras</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Recorte de iluminaciones</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Guardar como predeterminado</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Restaurar valores predeterminados</translation>
     </message>
 </context>
 <context>

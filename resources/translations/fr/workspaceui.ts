@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Options de correction automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algorithmes</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Améliorer le contraste monochromatique</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Améliorer le contraste par couche</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Couleurs cibles &amp;&amp; écrêtage</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Écrêtage des tons foncés</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Écrêtage des tons clairs</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Enregistrer par défaut</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Le nom de préréglage «&#xa0;%1&#xa0;» est réservé.</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Options de correction automatique des couleurs</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algorithmes</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Améliorer le contraste monochromatique</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Améliorer le contraste par couche</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Couleurs cibles &amp;&amp; écrêtage</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Écrêtage des tons foncés</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Écrêtage des tons clairs</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Enregistrer par défaut</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Opzioni di correzione automatica del colore</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algoritmi</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Migliora contrasto monocromatico</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Migliora contrasto per canale</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Colori di destinazione &amp;&amp; tagli</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Taglio ombre</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Taglio luci</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Salva come predefiniti</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Impossibile usare il nome di preset “%1”: è riservato.</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Opzioni di correzione automatica del colore</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algoritmi</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Migliora contrasto monocromatico</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Migliora contrasto per canale</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Colori di destinazione &amp;&amp; tagli</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Taglio ombre</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Taglio luci</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Salva come predefiniti</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Ripristina predefiniti</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>自動カラー補正のオプション</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>アルゴリズム</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>モノクロコントラストを強調</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>チャンネルごとのコントラストを強調</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>ターゲットカラーとクリッピング</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>シャドウのクリップ</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>ハイライトのクリップ</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>初期設定として保存</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>プリセット名「%1」は予約されています。</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>自動カラー補正のオプション</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>アルゴリズム</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>モノクロコントラストを強調</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>チャンネルごとのコントラストを強調</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>ターゲットカラーとクリッピング</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>シャドウのクリップ</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>ハイライトのクリップ</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>初期設定として保存</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>初期設定に戻す</translation>
     </message>
 </context>
 <context>

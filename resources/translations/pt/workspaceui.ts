@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Opções de correção automática de cores</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Algoritmos</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Realçar contraste monocromático</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Realçar contraste por canal</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Cores-alvo &amp;&amp; corte</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Corte de sombras</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Corte de realces</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Salvar como padrão</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>O nome de predefinição &quot;%1&quot; é reservado</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Opções de correção automática de cores</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Algoritmos</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Realçar contraste monocromático</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Realçar contraste por canal</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Cores-alvo &amp;&amp; corte</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Corte de sombras</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Corte de realces</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Salvar como padrão</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Restaurar padrões</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ACCOptionsDlg</name>
+    <message>
+        <source>Auto Color Correction Options</source>
+        <translation>Параметры автокоррекции цвета</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>Алгоритмы</translation>
+    </message>
+    <message>
+        <source>Enhance Monochromatic Contrast</source>
+        <translation>Усилить монохромный контраст</translation>
+    </message>
+    <message>
+        <source>Enhance Per Channel Contrast</source>
+        <translation>Усилить контраст по каналам</translation>
+    </message>
+    <message>
+        <source>Target Colors &amp;&amp; Clipping</source>
+        <translation>Целевые цвета &amp;&amp; отсечение</translation>
+    </message>
+    <message>
+        <source>Shadows clip</source>
+        <translation>Отсечение в тенях</translation>
+    </message>
+    <message>
+        <source>Highlights clip</source>
+        <translation>Отсечение в светах</translation>
+    </message>
+    <message>
+        <source>Save as defaults</source>
+        <translation>Сохранить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>Adj_BrightnessContrastUIClass</name>
     <message>
         <source>Brightness</source>
@@ -198,45 +237,6 @@
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Имя пресета «%1» зарезервировано.</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::ACCOptionsDlg</name>
-    <message>
-        <source>Auto Color Correction Options</source>
-        <translation>Параметры автокоррекции цвета</translation>
-    </message>
-    <message>
-        <source>Algorithms</source>
-        <translation>Алгоритмы</translation>
-    </message>
-    <message>
-        <source>Enhance Monochromatic Contrast</source>
-        <translation>Усилить монохромный контраст</translation>
-    </message>
-    <message>
-        <source>Enhance Per Channel Contrast</source>
-        <translation>Усилить контраст по каналам</translation>
-    </message>
-    <message>
-        <source>Target Colors &amp;&amp; Clipping</source>
-        <translation>Целевые цвета &amp;&amp; отсечение</translation>
-    </message>
-    <message>
-        <source>Shadows clip</source>
-        <translation>Отсечение в тенях</translation>
-    </message>
-    <message>
-        <source>Highlights clip</source>
-        <translation>Отсечение в светах</translation>
-    </message>
-    <message>
-        <source>Save as defaults</source>
-        <translation>Сохранить по умолчанию</translation>
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Nirax::Document {
@@ -17,7 +18,15 @@ namespace {
 
 constexpr float tolerance = 1e-6f;
 
-bool inUnit(double v) {
+/// A stored double as the float that it is kept as; beyond the floats' range an infinity (NaN stays NaN).
+float narrowed(double v) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return v > largest    ? std::numeric_limits<float>::infinity()
+           : v < -largest ? -std::numeric_limits<float>::infinity()
+                          : float(v);
+}
+
+bool inUnit(float v) {
     return v >= 0 && v <= 1;
 }
 
@@ -40,20 +49,18 @@ std::vector<int> heldElements(ISettings& settings, const QString& array) {
 // Channel records
 
 LevelsPresetTraits::Read LevelsPresetTraits::ReadChannel(ISettings& settings, Param& param) {
-    const double srcDark = settings.value("SrcDark", 0.0).toDouble(),
-                 srcLight = settings.value("SrcLight", 0.0).toDouble();
-    const double dstDark = settings.value("DstDark", 0.0).toDouble(),
-                 dstLight = settings.value("DstLight", 0.0).toDouble();
-    // The gamma is judged as it is kept: one too small for a float would be 0, which no preset may hold. The levels
-    // panel offers gammas up to 10 itself: 10 is taken.
-    const double stored = settings.value("Gamma", 0.0).toDouble();
-    const float gamma = stored > 0 && stored <= 10 ? float(stored) : 0.0f;
-    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0))
+    // Each value is judged as it is kept, a float: a gamma too small for one would be 0, which no preset may hold.
+    // The levels panel offers gammas up to 10 itself: 10 is taken.
+    const auto read = [&settings](const char* key) { return narrowed(settings.value(key, 0.0).toDouble()); };
+    const float srcDark = read("SrcDark"), srcLight = read("SrcLight");
+    const float dstDark = read("DstDark"), dstLight = read("DstLight");
+    const float gamma = read("Gamma");
+    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0 && gamma <= 10))
         return Read::End;
-    const LevelsParam read{float(srcDark), float(srcLight), gamma, float(dstDark), float(dstLight)};
-    if (read.isIdentity())
+    const LevelsParam levels{srcDark, srcLight, gamma, dstDark, dstLight};
+    if (levels.isIdentity())
         return Read::Skip;
-    param = read;
+    param = levels;
     return Read::Take;
 }
 
@@ -76,10 +83,11 @@ CurvesPresetTraits::Read CurvesPresetTraits::ReadChannel(ISettings& settings, Pa
         if (i >= points)
             break;
         settings.setArrayIndex(i);
-        const double x = settings.value("X", 0.0).toDouble(), y = settings.value("Y", 0.0).toDouble();
-        if (!inUnit(x) || !inUnit(y) || (!read.points.empty() && !(float(x) > read.points.back().x)))
+        const float x = narrowed(settings.value("X", 0.0).toDouble()),
+                    y = narrowed(settings.value("Y", 0.0).toDouble());
+        if (!inUnit(x) || !inUnit(y) || (!read.points.empty() && !(x > read.points.back().x)))
             break;
-        read.points.push_back({float(x), float(y)});
+        read.points.push_back({x, y});
     }
     settings.endArray();
     const std::vector<int> heldSamples = heldElements(settings, QStringLiteral("Curves"));
@@ -88,10 +96,10 @@ CurvesPresetTraits::Read CurvesPresetTraits::ReadChannel(ISettings& settings, Pa
         if (i >= samples)
             break;
         settings.setArrayIndex(i);
-        const double m = settings.value("M", 0.0).toDouble();
+        const float m = narrowed(settings.value("M", 0.0).toDouble());
         if (!inUnit(m))
             break;
-        read.curve.push_back(float(m));
+        read.curve.push_back(m);
     }
     settings.endArray();
     const bool diagonal = read.points.size() == 2 && read.isIdentity();

@@ -88,9 +88,10 @@ public:
             const IRegion& region = dirty[channel];
             for (const IRect& rect : region) {
                 nextStep(progress, share * areaShare(rect, region));
-                setEstimate(progress, 1);
-                mapRect<T>(*pair.from, *pair.to, rect, *lut);
-                if (!countStep(progress))
+                if (!tileByTile(IRegion(rect), pair.to->rect(), progress,
+                                [&](const IRegion& piece, DataStorage::ProgressData* steps) {
+                                    return mapRect<T>(*pair.from, *pair.to, piece, *lut, steps);
+                                }))
                     return false;
             }
         }
@@ -98,21 +99,28 @@ public:
     }
 
 private:
-    /// One lookup a sample over one rectangle; floats interpolate between entries.
+    /// One lookup a sample over a region, a step a rectangle; floats interpolate between entries. False when the
+    /// progress record asks to stop.
     template <class T>
-    static void mapRect(const DataStorage::DataChannel& from, DataStorage::DataChannel& to, const IRect& rect,
-                        const ToneTable<Param, T>& lut) {
+    static bool mapRect(const DataStorage::DataChannel& from, DataStorage::DataChannel& to, const IRegion& region,
+                        const ToneTable<Param, T>& lut, DataStorage::ProgressData* progress) {
         if constexpr (std::is_same_v<T, float>) {
-            mapChannel<T>(from, to, IRegion(rect), [&lut](const T* in, T* out, int count) {
-                for (int i = 0; i < count; ++i)
-                    out[i] = interpolate(lut.entries, in[i]);
-            });
+            return mapChannel<T>(
+                from, to, region,
+                [&lut](const T* in, T* out, int count) {
+                    for (int i = 0; i < count; ++i)
+                        out[i] = interpolate(lut.entries, in[i]);
+                },
+                progress);
         } else {
             const T* direct = lut.direct.data();
-            mapChannel<T>(from, to, IRegion(rect), [direct](const T* in, T* out, int count) {
-                for (int i = 0; i < count; ++i)
-                    out[i] = direct[in[i]];
-            });
+            return mapChannel<T>(
+                from, to, region,
+                [direct](const T* in, T* out, int count) {
+                    for (int i = 0; i < count; ++i)
+                        out[i] = direct[in[i]];
+                },
+                progress);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -19,18 +20,26 @@ ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, boo
       m_params(params), m_showAlgorithms(showAlgorithms) {
     auto* layout = new QVBoxLayout(this);
     m_algorithms = new QGroupBox(this);
+    m_algorithms->setObjectName(QStringLiteral("gbAlgorithms"));
     auto* algorithms = new QVBoxLayout(m_algorithms);
     m_monochromatic = new QRadioButton(m_algorithms);
+    m_monochromatic->setObjectName(QStringLiteral("rbMonochromatic"));
     m_perChannel = new QRadioButton(m_algorithms);
+    m_perChannel->setObjectName(QStringLiteral("rbPerChannel"));
     algorithms->addWidget(m_monochromatic);
     algorithms->addWidget(m_perChannel);
     layout->addWidget(m_algorithms);
     m_clipping = new QGroupBox(this);
+    m_clipping->setObjectName(QStringLiteral("groupBox_2"));
     auto* clipping = new QFormLayout(m_clipping);
     m_shadowsLabel = new QLabel(m_clipping);
+    m_shadowsLabel->setObjectName(QStringLiteral("label_4"));
     m_highlightsLabel = new QLabel(m_clipping);
+    m_highlightsLabel->setObjectName(QStringLiteral("label_5"));
     m_shadows = new QDoubleSpinBox(m_clipping);
+    m_shadows->setObjectName(QStringLiteral("dsbShadows"));
     m_highlights = new QDoubleSpinBox(m_clipping);
+    m_highlights->setObjectName(QStringLiteral("dsbHighlights"));
     for (QDoubleSpinBox* box : {m_shadows, m_highlights}) {
         box->setRange(0, 9.99);
         box->setSingleStep(0.01);
@@ -40,9 +49,12 @@ ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, boo
     clipping->addRow(m_highlightsLabel, m_highlights);
     layout->addWidget(m_clipping);
     m_saveDefaults = new QCheckBox(this);
+    m_saveDefaults->setObjectName(QStringLiteral("cbSaveAsDefaults"));
     m_restore = new QPushButton(this);
+    m_restore->setObjectName(QStringLiteral("btnRestoreDefaults"));
     layout->addWidget(m_saveDefaults);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("dlgButtons"));
     buttons->addButton(m_restore, QDialogButtonBox::ResetRole);
     layout->addWidget(buttons);
     retranslate();
@@ -68,15 +80,15 @@ ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, boo
 }
 
 void ACCOptionsDlg::retranslate() {
-    setWindowTitle(tr("Auto Color Correction Options"));
-    m_algorithms->setTitle(tr("Algorithms"));
-    m_monochromatic->setText(tr("Enhance Monochromatic Contrast"));
-    m_perChannel->setText(tr("Enhance Per Channel Contrast"));
-    m_clipping->setTitle(tr("Target Colors && Clipping"));
-    m_shadowsLabel->setText(tr("Shadows clip"));
-    m_highlightsLabel->setText(tr("Highlights clip"));
-    m_saveDefaults->setText(tr("Save as defaults"));
-    m_restore->setText(tr("Restore Defaults"));
+    setWindowTitle(QCoreApplication::translate("ACCOptionsDlg", "Auto Color Correction Options"));
+    m_algorithms->setTitle(QCoreApplication::translate("ACCOptionsDlg", "Algorithms"));
+    m_monochromatic->setText(QCoreApplication::translate("ACCOptionsDlg", "Enhance Monochromatic Contrast"));
+    m_perChannel->setText(QCoreApplication::translate("ACCOptionsDlg", "Enhance Per Channel Contrast"));
+    m_clipping->setTitle(QCoreApplication::translate("ACCOptionsDlg", "Target Colors && Clipping"));
+    m_shadowsLabel->setText(QCoreApplication::translate("ACCOptionsDlg", "Shadows clip"));
+    m_highlightsLabel->setText(QCoreApplication::translate("ACCOptionsDlg", "Highlights clip"));
+    m_saveDefaults->setText(QCoreApplication::translate("ACCOptionsDlg", "Save as defaults"));
+    m_restore->setText(QCoreApplication::translate("ACCOptionsDlg", "Restore Defaults"));
 }
 
 void ACCOptionsDlg::ShowParams() {

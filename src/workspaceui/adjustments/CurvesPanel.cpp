@@ -336,9 +336,10 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
     const ChannelSet colour = BaseChannelSet();
     const ColorSpace space = colour.colorSpace();
     const auto at = [&v](Channel channel) { return v[std::size_t(channel)]; };
+    // The previous curve's first and last control points, also those that a free-hand curve keeps.
     const auto previous = [this](Channel channel) {
         const auto found = m_params.find(channel);
-        if (found == m_params.end() || !found->second.splineMode || found->second.points.size() < 2)
+        if (found == m_params.end() || found->second.points.empty())
             return std::pair<PointT<float>, PointT<float>>{{0, 0}, {1, 1}};
         return std::pair{found->second.points.front(), found->second.points.back()};
     };

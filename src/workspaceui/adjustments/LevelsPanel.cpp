@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,15 +65,27 @@ void Adj_LevelsUI::SetupUI() {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
+    // The separators between the form's parts.
+    const auto line = [this](const char* name, QFrame::Shape shape) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFrameShape(shape);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    };
     ui.presetLabel = new QLabel(this);
+    ui.presetLabel->setObjectName(QStringLiteral("label"));
     auto* presetRow = new QHBoxLayout;
     presetRow->addWidget(ui.presetLabel);
     presetRow->addWidget(Presets(), 1);
     presetRow->addWidget(CustomAction());
     layout->addLayout(presetRow, 0, 0, 1, 3);
+    layout->addWidget(line("line", QFrame::HLine), 1, 0, 1, 3);
 
     ui.inputLabel = new QLabel(this);
+    ui.inputLabel->setObjectName(QStringLiteral("label_2"));
     ui.channelLabel = new QLabel(this);
+    ui.channelLabel->setObjectName(QStringLiteral("label_3"));
     ui.channel = new QComboBox(this);
     ui.channel->setObjectName(QStringLiteral("cbChannel"));
     auto* channelRow = new QHBoxLayout;
@@ -80,7 +93,7 @@ void Adj_LevelsUI::SetupUI() {
     channelRow->addStretch();
     channelRow->addWidget(ui.channelLabel);
     channelRow->addWidget(ui.channel);
-    layout->addLayout(channelRow, 1, 0, 1, 3);
+    layout->addLayout(channelRow, 2, 0, 1, 3);
 
     ui.histogram = new QLabel(this);
     ui.histogram->setObjectName(QStringLiteral("lblHistView"));
@@ -88,7 +101,7 @@ void Adj_LevelsUI::SetupUI() {
     ui.histogram->setFrameStyle(QFrame::Panel | QFrame::Plain);
     ui.histogram->setMargin(0);
     ui.histogram->installEventFilter(this);
-    layout->addWidget(ui.histogram, 2, 0, 1, 3);
+    layout->addWidget(ui.histogram, 3, 0, 1, 3);
 
     ui.sliderIn = new GUI::RangeGradientSlider(this);
     ui.sliderIn->setObjectName(QStringLiteral("sliderIn"));
@@ -96,7 +109,7 @@ void Adj_LevelsUI::SetupUI() {
     ui.sliderIn->setPointList({0, 0, 0});
     ui.sliderIn->setColors(1, Qt::gray, Qt::black);
     ui.sliderIn->setColors(2, Qt::white, Qt::black);
-    layout->addWidget(ui.sliderIn, 3, 0, 1, 3);
+    layout->addWidget(ui.sliderIn, 4, 0, 1, 3);
     const auto spin = [this](const char* name) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(name));
@@ -111,23 +124,26 @@ void Adj_LevelsUI::SetupUI() {
     ui.srcGamma->setSingleStep(0.01);
     connect(ui.srcGamma, &QDoubleSpinBox::valueChanged, this, [this] { OnParameterChanged(m_ui->srcGamma); });
     ui.srcLight = spin("srcLight");
-    layout->addWidget(ui.srcDark, 4, 0, Qt::AlignLeft);
-    layout->addWidget(ui.srcGamma, 4, 1, Qt::AlignHCenter);
-    layout->addWidget(ui.srcLight, 4, 2, Qt::AlignRight);
+    layout->addWidget(ui.srcDark, 5, 0, Qt::AlignLeft);
+    layout->addWidget(ui.srcGamma, 5, 1, Qt::AlignHCenter);
+    layout->addWidget(ui.srcLight, 5, 2, Qt::AlignRight);
+    layout->addWidget(line("line_2", QFrame::HLine), 6, 0, 1, 3);
 
     ui.outputLabel = new QLabel(this);
-    layout->addWidget(ui.outputLabel, 5, 0, 1, 3);
+    ui.outputLabel->setObjectName(QStringLiteral("label_4"));
+    layout->addWidget(ui.outputLabel, 7, 0, 1, 3);
     ui.sliderOut = new GUI::RangeGradientSlider(this);
     ui.sliderOut->setObjectName(QStringLiteral("sliderOut"));
     ui.sliderOut->setMinimumHeight(10);
     ui.sliderOut->setPointList({0, 0});
     ui.sliderOut->setColors(1, Qt::white, Qt::black);
     ui.sliderOut->setCanOverlap(true);
-    layout->addWidget(ui.sliderOut, 6, 0, 1, 3);
+    layout->addWidget(ui.sliderOut, 8, 0, 1, 3);
     ui.dstDark = spin("dstDark");
     ui.dstLight = spin("dstLight");
-    layout->addWidget(ui.dstDark, 7, 0, Qt::AlignLeft);
-    layout->addWidget(ui.dstLight, 7, 2, Qt::AlignRight);
+    layout->addWidget(ui.dstDark, 9, 0, Qt::AlignLeft);
+    layout->addWidget(ui.dstLight, 9, 2, Qt::AlignRight);
+    layout->addWidget(line("line_3", QFrame::HLine), 10, 0, 1, 3);
     for (GUI::RangeGradientSlider* slider : {ui.sliderIn, ui.sliderOut})
         connect(slider, &GUI::RangeGradientSlider::valueChanged, this,
                 [this, slider](int handle, float value) { OnSliderChanged(slider, handle, value); });
@@ -135,11 +151,13 @@ void Adj_LevelsUI::SetupUI() {
     auto* tools = new QHBoxLayout;
     for (int i = PickBlack; i <= PickWhite; ++i)
         tools->addWidget(m_picks[i]);
+    tools->addWidget(line("line_4", QFrame::VLine));
     tools->addStretch();
     tools->addWidget(m_autoButton);
     tools->addWidget(m_autoOptions);
-    layout->addLayout(tools, 8, 0, 1, 3);
-    layout->setRowStretch(9, 1);
+    layout->addLayout(tools, 11, 0, 1, 3);
+    layout->addWidget(line("line_5", QFrame::HLine), 12, 0, 1, 3);
+    layout->setRowStretch(13, 1);
 
     m_current = FillChannels(ui.channel);
     connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_LevelsUI::OnChannelsChanged);

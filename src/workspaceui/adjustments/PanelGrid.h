@@ -7,10 +7,11 @@
 
 namespace Nirax::Document::PanelGrid {
 
+/// A parameter row under the rows the grid holds: row 0 of an empty grid, which already counts one row.
 inline GUI::Param* row(QWidget* panel, QGridLayout* grid, int minimum, int maximum) {
     auto* param = new GUI::Param(panel);
     param->setRange(minimum, maximum);
-    grid->addWidget(param, grid->rowCount(), 0);
+    grid->addWidget(param, grid->count() == 0 ? 0 : grid->rowCount(), 0);
     return param;
 }
 

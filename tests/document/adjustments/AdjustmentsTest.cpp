@@ -446,19 +446,19 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
         std::vector<int> bars;
     };
     const Case cases[] = {
-        // A step a rectangle: channel by channel, 2/9 and 1/9 of the range.
+        // A share a rectangle by area, channel by channel 2/9 and 1/9 of the range, a step a tile.
         {"levels",
          [&] {
              return levels({{Channel::Red, half}, {Channel::Green, half}, {Channel::Blue, half}});
          },
          ChannelType::UInt8,
-         {22, 33, 56, 67, 89, 100}},
+         {11, 22, 33, 44, 56, 67, 78, 89, 100}},
         {"curves",
          [&] {
              return curves({{Channel::Red, dark}, {Channel::Green, dark}, {Channel::Blue, dark}});
          },
          ChannelType::UInt16,
-         {22, 33, 56, 67, 89, 100}},
+         {11, 22, 33, 44, 56, 67, 78, 89, 100}},
         // A third a channel, a step a tile of the whole area.
         {"brightness and contrast",
          [] { return brightnessContrast(10, 10); },
@@ -484,6 +484,34 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
         StepRecorder recorder;
         std::unique_ptr<Adjustment>(example.make())->Apply(plane, plane, two, 0, &recorder, buffers);
         EXPECT_EQ(recorder.bars, example.bars);
+    }
+}
+
+TEST(AdjustmentProgress, LevelsAndCurvesStopAfterTheTileInHand) {
+    // One rectangle of two tiles: a stop after the first leaves the second as it was.
+    ChannelsDirty dirty;
+    dirty.Set(gray, IRect{0, 0, 128, 64});
+    const std::pair<const char*, std::function<Adjustment*()>> cases[] = {
+        {"levels",
+         [] {
+             return levels({{Channel::Gray, {0, 1, 1, 0, 0.5f}}});
+         }},
+        {"curves",
+         [] {
+             return curves({{Channel::Gray, spline({{0, 0}, {1, 0.5f}})}});
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        PixelPlane plane(gray, ChannelType::UInt8, {200, 200});
+        const std::uint8_t light = 200;
+        plane.channelReadWrite(Channel::Gray)->fillRect(plane.rect(), &light);
+        BufferMgr buffers;
+        StepRecorder stopping(1);
+        std::unique_ptr<Adjustment>(make())->Apply(plane, plane, dirty, 0, &stopping, buffers);
+        EXPECT_EQ(stopping.bars.size(), 1u);
+        EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {10, 10}), 100);
+        EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {70, 10}), light);
     }
 }
 

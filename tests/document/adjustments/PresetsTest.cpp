@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
+
 namespace Nirax::Document {
 namespace {
 
@@ -129,23 +132,77 @@ TEST(Presets, AMissingCurvesValueReadsAsZero) {
     EXPECT_EQ(params.at(Channel::Blue).curve, (std::vector<float>{0.5f, 0, 1}));
 }
 
-TEST(Presets, AGammaTooSmallForAFloatEndsTheChannels) {
-    // Kept as a float it would be 0, which a saved preset could not be read back with.
+TEST(Presets, ValuesAreJudgedAsTheFloatsTheyAreKept) {
+    // A gamma too small for a float would be 0, which a saved preset could not be read back with; a value a hair
+    // outside the range that narrows onto its end is the end.
+    const struct {
+        const char* key;
+        double stored;
+        std::optional<LevelsParam> loaded;
+    } cases[] = {
+        {"Gamma", 5e-123, std::nullopt},
+        {"Gamma", 10.0000001, LevelsParam{0, 1, 10, 0.2f, 1}},
+        {"Gamma", 10.001, std::nullopt},
+        {"SrcLight", 1.00000001, LevelsParam{0, 1, 1, 0.2f, 1}},
+        {"SrcDark", -1e-50, LevelsParam{0, 1, 1, 0.2f, 1}},
+        {"SrcDark", -1e-9, std::nullopt},
+        {"DstLight", 1e300, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " " << c.stored);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("levels.presets");
+        {
+            SettingsXML file(path);
+            const QString gray = "LevelsPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Gray));
+            file.setValue("LevelsPreset/presets/size", 1);
+            file.setValue("LevelsPreset/presets/1/Name", "edge");
+            file.setValue("LevelsPreset/presets/1/ColorSpace", int(ColorSpace::Gray));
+            const std::pair<const char*, double> values[] = {
+                {"SrcDark", 0.0}, {"SrcLight", 1.0}, {"DstDark", 0.2}, {"DstLight", 1.0}, {"Gamma", 1.0}};
+            for (const auto& [key, value] : values)
+                file.setValue(gray + "/" + key, std::strcmp(key, c.key) == 0 ? c.stored : value);
+        }
+        const LevelsPresets loaded(path);
+        if (!c.loaded) {
+            EXPECT_TRUE(loaded.presets().empty());
+            continue;
+        }
+        ASSERT_EQ(loaded.presets().size(), 1u);
+        EXPECT_EQ(loaded.presets().at("edge")->params.at(Channel::Gray), *c.loaded);
+    }
+
+    // Curves: a point and a sample just above 1 are kept at 1.
     const QTemporaryDir folder;
-    const QString path = folder.filePath("levels.presets");
+    const QString path = folder.filePath("curves.presets");
     {
         SettingsXML file(path);
-        const QString gray = "LevelsPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Gray));
-        file.setValue("LevelsPreset/presets/size", 1);
-        file.setValue("LevelsPreset/presets/1/Name", "faint");
-        file.setValue("LevelsPreset/presets/1/ColorSpace", int(ColorSpace::Gray));
-        for (const char* key : {"/SrcDark", "/DstDark"})
-            file.setValue(gray + key, 0.0);
-        for (const char* key : {"/SrcLight", "/DstLight"})
-            file.setValue(gray + key, 1.0);
-        file.setValue(gray + "/Gamma", 5e-123);
+        const QString red = "CurvesPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Red));
+        const QString blue = "CurvesPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Blue));
+        file.setValue("CurvesPreset/presets/size", 1);
+        file.setValue("CurvesPreset/presets/1/Name", "edge");
+        file.setValue("CurvesPreset/presets/1/ColorSpace", int(ColorSpace::RGB));
+        file.setValue(red + "/Points/size", 3);
+        const double points[][2] = {{0, 0}, {0.5, 0.8}, {1.00000001, 1.00000001}};
+        for (int i = 0; i < 3; ++i) {
+            file.setValue(red + QString("/Points/%1/X").arg(i + 1), points[i][0]);
+            file.setValue(red + QString("/Points/%1/Y").arg(i + 1), points[i][1]);
+        }
+        file.setValue(blue + "/SplineMode", false);
+        file.setValue(blue + "/Curves/size", 2);
+        file.setValue(blue + "/Curves/1/M", 0.5);
+        file.setValue(blue + "/Curves/2/M", 1.00000001);
     }
-    EXPECT_TRUE(LevelsPresets(path).presets().empty());
+    const CurvesPresets loaded(path);
+    ASSERT_EQ(loaded.presets().size(), 1u);
+    const auto& params = loaded.presets().at("edge")->params;
+    ASSERT_TRUE(params.count(Channel::Red));
+    const std::vector<PointT<float>> read = params.at(Channel::Red).points;
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[2].x, 1.0f);
+    EXPECT_EQ(read[2].y, 1.0f);
+    ASSERT_TRUE(params.count(Channel::Blue));
+    EXPECT_EQ(params.at(Channel::Blue).curve, (std::vector<float>{0.5f, 1}));
 }
 
 TEST(Presets, NamesAndSignals) {

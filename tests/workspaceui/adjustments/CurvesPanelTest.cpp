@@ -90,7 +90,11 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
         TonePanel::ePick pick;
         QColor color;
         Points red, blue;
+        CurvesParams before = {};
     };
+    // Red, a spline, is the current channel; Blue is free-hand and keeps the control points it had as a spline.
+    const CurvesParams beside = {{Channel::Red, {true, {{0, 0}, {0.5f, 0.6f}, {1, 1}}, {}}},
+                                 {Channel::Blue, {false, {{0.1f, 0}, {0.8f, 1}}, {0, 0.5f, 1}}}};
     const Case cases[] = {
         {"black",
          TonePanel::PickBlack,
@@ -109,11 +113,25 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
          QColor::fromRgbF(1, 1, 1),
          {{0, 0}, {0.99f, 0.5f}, {1, 1}},
          {{0, 0}, {0.99f, 0.5f}, {1, 1}}},
+        {"black beside a free-hand curve",
+         TonePanel::PickBlack,
+         QColor::fromRgbF(0.2f, 0.5f, 0.3f),
+         {{0.2f, 0}, {1, 1}},
+         {{0.3f, 0}, {0.8f, 1}},
+         beside},
+        {"white beside a free-hand curve",
+         TonePanel::PickWhite,
+         QColor::fromRgbF(0.8f, 0.03f, 0.9f),
+         {{0, 0}, {0.8f, 1}},
+         {{0.1f, 0}, {0.9f, 1}},
+         beside},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkSpace workspace;
-        install(workspace, documentWith(new Adjustment_Curves));
+        auto* adjustment = new Adjustment_Curves;
+        adjustment->SetParams(c.before);
+        install(workspace, documentWith(adjustment));
         auto panel = openPanel<Adj_CurvesUI>(workspace);
         DataView::ImageWindow window;
         panel->SetImageWindow(&window);

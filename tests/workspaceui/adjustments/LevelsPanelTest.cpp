@@ -283,6 +283,59 @@ TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
     applicationSettings().remove("Filters/Parameters/Levels");
 }
 
+TEST(LevelsPanel, ItsFormNamesTheLabelsAndSeparatorLines) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels));
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
+    const std::pair<const char*, const char*> labels[] = {
+        {"label", "Preset"}, {"label_2", "Input levels"}, {"label_3", "Channel"}, {"label_4", "Output levels"}};
+    for (const auto& [name, text] : labels) {
+        const auto* label = panel->findChild<QLabel*>(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->text(), text) << name;
+    }
+    for (const char* name : {"line", "line_2", "line_3", "line_4", "line_5"}) {
+        const auto* line = panel->findChild<QFrame*>(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_TRUE(line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine) << name;
+    }
+    panel->accept(false);
+}
+
+TEST(AutoOptionsDialog, ItsObjectsHaveTheirNamesAndItsTextsTheirFormsContext) {
+    // Marks every text of the form's context, and no other.
+    class Marking : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return qstrcmp(context, "ACCOptionsDlg") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                                                          : QString();
+        }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    const ACCOptionsDlg dialog(AutoLevelsParam(), nullptr, true);
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(dialog.windowTitle(), "<Auto Color Correction Options>");
+    const std::pair<const char*, const char*> objects[] = {
+        {"gbAlgorithms", "QGroupBox"},
+        {"rbMonochromatic", "QRadioButton"},
+        {"rbPerChannel", "QRadioButton"},
+        {"groupBox_2", "QGroupBox"},
+        {"label_4", "QLabel"},
+        {"dsbShadows", "QDoubleSpinBox"},
+        {"label_5", "QLabel"},
+        {"dsbHighlights", "QDoubleSpinBox"},
+        {"cbSaveAsDefaults", "QCheckBox"},
+        {"btnRestoreDefaults", "QPushButton"},
+        {"dlgButtons", "QDialogButtonBox"},
+    };
+    for (const auto& [name, kind] : objects) {
+        const auto* object = dialog.findChild<QWidget*>(name);
+        ASSERT_TRUE(object) << name;
+        EXPECT_TRUE(object->inherits(kind)) << name;
+    }
+    EXPECT_EQ(dialog.findChild<QLabel*>("label_4")->text(), "<Shadows clip>");
+}
+
 TEST(TonePanels, TheFirstAutoTakesTheOptionsStoredAsDefaults) {
     const struct {
         const char* group;

@@ -470,7 +470,7 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
         panel->accept(false);
     }
 
-    // The rows of the brightness and contrast form and of the hue and saturation form; the curves form's mode
+    // The rows of the brightness and contrast, posterize and hue and saturation forms; the curves form's mode
     // buttons.
     const QGridLayout* grid = nullptr;
     const auto rowOf = [&](const char* name) {
@@ -493,6 +493,14 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
     ASSERT_TRUE(grid);
     EXPECT_EQ(rowOf("vBrightness"), 0);
     EXPECT_EQ(rowOf("vContrast"), 1);
+    panel->accept(false);
+    install(workspace, documentWith(new Adjustment_Posterize));
+    panel = makePanel(workspace);
+    panel->start(&workspace);
+    grid = panel->findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(rowOf("vSample"), 0);
+    EXPECT_EQ(rowOf("vSimple"), 1);
     panel->accept(false);
     install(workspace, documentWith(new Adjustment_HueSaturation));
     panel = makePanel(workspace);
