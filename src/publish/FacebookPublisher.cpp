@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <QtNetwork/QNetworkReply>
 
+#include <algorithm>
 #include <utility>
 
 namespace Nirax::Publish {
@@ -401,12 +402,11 @@ bool FacebookPublisher::retrievePages(const QByteArray& body) {
             getPageAlbumsList(item.id, item.accessToken);
         }
     pageEntries.clear();
-    preferredPageIndex = 0;
-    for (const PageItem& page : pageList) {
-        if (page.name == lastPage)
-            preferredPageIndex = int(pageEntries.size());
+    const auto last =
+        std::find_if(pageList.begin(), pageList.end(), [&](const PageItem& page) { return page.name == lastPage; });
+    preferredPageIndex = last == pageList.end() ? 0 : int(last - pageList.begin());
+    for (const PageItem& page : pageList)
         pageEntries.append({page.name, page.id});
-    }
     chosenPage = preferredPageIndex;
     if (hasPageChoice())
         user = QT_TRANSLATE_NOOP("Nirax::Publish", "Publish on behalf of ");
@@ -426,9 +426,13 @@ void FacebookPublisher::offerAlbums(int page, bool preferLast) {
     preferred = 0;
     if (page < 0 || page >= int(pageList.size()))
         return;
+    // Of albums named as the last one, the first is chosen.
+    bool found = !preferLast || lastAlbum.isEmpty();
     for (const AlbumItem& album : pageList[page].albums) {
-        if (preferLast && !album.id.isEmpty() && !lastAlbum.isEmpty() && album.name == lastAlbum)
+        if (!found && !album.id.isEmpty() && album.name == lastAlbum) {
             preferred = int(entries.size());
+            found = true;
+        }
         entries.append({album.name, album.id, album.id.isEmpty()});
     }
     emit choicesChanged();

@@ -166,7 +166,8 @@ void Transform::dragScale(const IPoint& pos) {
         sDocXForm trial = m_state.transform;
         trial.scale = scale;
         trial.UpdateMatrices();
-        const DPoint shift = handle % 2 == 0 ? SnapToGuides(handlesInImage(trial, {handle}).front())
+        // A corner, or the pivot, snaps alone; an edge with the corners at its ends.
+        const DPoint shift = handle % 2 == 0 ? SnapToGuides(trial.forward.map(m_handlePoints[std::size_t(handle)]))
                                              : SnapToGuides(handlesInImage(trial, {handle - 1, handle, handle + 1}));
         if (!near(shift, {})) {
             const DAffineTransform& inverse = m_pressState.transform.inverse;

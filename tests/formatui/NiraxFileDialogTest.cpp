@@ -834,6 +834,16 @@ TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     EXPECT_FALSE(line->isVisibleTo(dialog.get()));
 }
 
+TEST_F(OwnFileDialog, WithoutASavedLayoutTheDetailColumnsFitTheirSampleTexts) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    QHeaderView* header = dialog->findChild<QTreeView*>("treeView")->header();
+    const QFontMetrics metrics(dialog->font());
+    const char* samples[] = {"wwwwwwwwwwwwwwwwwwwwwwwwww", "128.88 GB", "mp3Folder", "10/29/81 02:02PM",
+                             "100000 x 100000 x 10000"};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(header->sectionSize(column), metrics.horizontalAdvance(QLatin1String(samples[column]))) << column;
+}
+
 TEST_F(OwnFileDialog, TheSortMenuAndTheDetailHeaderFollowEachOther) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     QMenu* menu = dialog->findChild<QToolButton*>("toolButtonSort")->menu();

@@ -177,6 +177,30 @@ TEST_F(Publishers, FacebookChoosesTheLastAlbumOnlyWhenTheChoiceIsFirstShown) {
     EXPECT_EQ(nameless.client().pageChoices().value(0).text, "Nameless");
 }
 
+// Of several pages, or albums, that bear the last one's name, the first is chosen.
+TEST_F(Publishers, FacebookChoosesTheFirstPageAndAlbumOfTheLastName) {
+    FakeService fake("facebook");
+    configure("Facebook", fake);
+    fake.fail("/v2.0/me/accounts", 200,
+              R"({"data": [{"name": "Twin", "id": "77", "access_token": "page-token", "perms": ["CREATE_CONTENT"]},
+                           {"name": "Twin", "id": "79", "access_token": "page-token", "perms": ["CREATE_CONTENT"]}]})");
+    const QString twice = R"({"data": [{"id": "a1", "name": "Twice", "can_upload": true, "type": "normal"},
+                                       {"id": "a4", "name": "Twice", "can_upload": true, "type": "normal"}]})";
+    fake.fail("/v2.0/77/albums", 200, twice);
+    fake.fail("/v2.0/79/albums", 200, twice);
+    CredentialStore store("NIRAX Publish");
+    ASSERT_TRUE(store.write("Facebook/last_page", "Twin"));
+    ASSERT_TRUE(store.write("Facebook/last_album", "Twice"));
+    ClientRun run("Facebook");
+    ASSERT_TRUE(run.runTo(FacebookPublisher::ChoosingAlbum, false)) << run.client().errorText().toStdString();
+    const Publisher& client = run.client();
+    ASSERT_EQ(client.pageChoices().size(), 3);
+    EXPECT_EQ(client.preferredPage(), 1);
+    ASSERT_EQ(client.choices().size(), 3) << "the page itself, then its two albums";
+    EXPECT_EQ(client.preferredChoice(), 1);
+    EXPECT_EQ(client.choices().value(1).data, "a1");
+}
+
 TEST_F(Publishers, AnEmptiedAlbumNameGivesTheOfferedNameInTheUsersLanguage) {
     class German : public QTranslator {
     public:

@@ -4,6 +4,7 @@
 #include "workspaceui/FreeTransform.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "dataview/ImageWindow.h"
+#include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
@@ -142,6 +143,38 @@ TEST_F(Frame, DragsGiveTheirModesAndTransforms) {
         EXPECT_NEAR(back.x, 0, 1e-9) << c.name;
         EXPECT_NEAR(back.y, 0, 1e-9) << c.name;
         EXPECT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y)) << c.name;
+    }
+}
+
+// A scaling drag snaps the dragged corner alone, an edge with the corners at its ends, and a drag that names no
+// handle the pivot.
+TEST_F(Frame, ScaleDragsSnapTheDraggedHandle) {
+    struct Case {
+        const char* name;
+        DPoint press;  // image pixels
+        IPoint drag;   // screen pixels
+        unsigned mode; // set after the press
+        double x, y;   // the guides
+        DPoint scale;
+    };
+    const Case cases[] = {
+        {"bottom right corner", {300, 200}, {50, 25}, 0x2404, 351, 227, {1.51, 1.54}},
+        {"right edge", {300, 150}, {50, 0}, 0x1404, 353, 90, {1.53, 1}},
+        {"no handle: the pivot", {300, 200}, {50, 25}, 0x04, 202, 152, {1.52, 1.54}},
+    };
+    DataView::Assistant& assistant = *window->GetAssistantRW();
+    assistant.SetGuidelinesEnabled(true);
+    assistant.SetSnapEnabled(true);
+    for (const Case& c : cases) {
+        assistant.SetGuidelines({{c.x, Qt::Vertical}, {c.y, Qt::Horizontal}});
+        tool.Place(*window);
+        const IPoint press = at(c.press.x, c.press.y);
+        tool.Press(press);
+        tool.SetMode(c.mode);
+        ASSERT_TRUE(tool.CanSnap()) << c.name;
+        tool.UpdateShapeByMouse(moved(press, c.drag.x, c.drag.y));
+        EXPECT_NEAR(tool.State().transform.scale.x, c.scale.x, 1e-9) << c.name;
+        EXPECT_NEAR(tool.State().transform.scale.y, c.scale.y, 1e-9) << c.name;
     }
 }
 

@@ -245,14 +245,11 @@ void NiraxFileDialog::createSortMenu() {
 
 void NiraxFileDialog::layOutFresh() {
     const QFontMetrics metrics(font());
-    // Sample texts of each column; the kind and the date as this system writes them, which may be longer.
-    const QString date = QLocale().toString(QDateTime(QDate(2081, 10, 29), QTime(14, 2)), QLocale::ShortFormat);
-    const QString samples[] = {QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwwwww"), QStringLiteral("128.88 GB"),
-                               QStringLiteral("JPEG image file"), date + QStringLiteral("  "),
-                               QStringLiteral("100000 x 100000 x 10000")};
+    const char* samples[] = {"wwwwwwwwwwwwwwwwwwwwwwwwww", "128.88 GB", "mp3Folder", "10/29/81 02:02PM",
+                             "100000 x 100000 x 10000"};
     if (!m_restored.header)
         for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
-            m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(samples[column]));
+            m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])));
     if (isVisible() && !m_restored.geometry) {
         QSize wanted = QSize(778, 466) * Style::StyleManager::StyleScale();
         if (const QScreen* shown = screen())
