@@ -116,6 +116,8 @@ public:
     eState State() const { return state; }
     const DataStorage::ChannelSet& WorkingChannels() const { return workingChannels; }
     const DataStorage::PyramidPP& CompositeCache() const { return compositeCache; }
+    /// The selection that the selection pyramid shows; null when none is active or it is gone.
+    const Selection* ActiveSelectionObject() const { return activeSelection.data(); }
     const std::vector<SmartPtr<cBaseNodeSG>>& Nodes() const { return nodes; }
 
     DataStorage::DataPyramid compositePyramid;

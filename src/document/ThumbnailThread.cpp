@@ -66,13 +66,16 @@ void ThumbnailThread::EvalJob() {
     // Returns once the workspace has stored the picture; the job is then done.
     SendSignalToGUI(0, &job);
     m_running.reset();
+    // Two jobs or more, the one just done counted: the window gets a moment before the next.
     bool more = false;
     {
         const QMutexLocker lock(JobMutex());
-        more = m_jobs.size() >= 2;
+        more = !m_jobs.empty();
     }
     if (more)
         QThread::msleep(100);
 }
+
+void ThumbnailThread::SignalFromWorkThread(int, const void*) {}
 
 } // namespace Nirax::Document::Detail

@@ -40,6 +40,8 @@ protected:
     void DoFillJobData(const void* data) override;
     bool PrepareJobData() override;
     void EvalJob() override;
+    /// Nothing comes from the worker but finished jobs, which go to the workspace's slot.
+    virtual void SignalFromWorkThread(int code, const void* userData);
 
 private:
     void queue(const sJob& job);

@@ -137,8 +137,20 @@ void WorkSpace::swap(WorkSpace& other) {
     std::swap(m_sceneGraph, other.m_sceneGraph);
     std::swap(m_pending, other.m_pending);
     std::swap(m_deferred, other.m_deferred);
+    std::swap(m_views, other.m_views);
+    std::swap(m_tool, other.m_tool);
+    std::swap(m_filter, other.m_filter);
     connectSceneGraph();
     other.connectSceneGraph();
+    // The views, the tool and the filter went along with the scene graph whose pyramids they show.
+    for (WorkSpace* workspace : {this, &other}) {
+        if (workspace->m_views)
+            workspace->m_views->WorkSpaceSwapped(workspace);
+        if (workspace->m_tool)
+            workspace->m_tool->Installation().workSpace = workspace;
+        if (workspace->m_filter)
+            workspace->m_filter->Installation().workSpace = workspace;
+    }
 }
 
 void WorkSpace::fatalOutsideTransaction() const {
@@ -418,14 +430,14 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
 }
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc) {
-    if ((m_deferred & DeferThumbnails) || !m_sceneGraph->thumbnailRequests.empty())
-        GenerateThumbnails(forDoc);
     // The draw mode and the selection pyramid belong to the image window binding; without one nothing waits on them.
-    if (!m_views) {
+    if (m_views)
+        m_views->WorkSpaceValidated();
+    else
         m_deferred &= ~unsigned(DeferDrawMode | DeferSelectionPyramid);
-        return;
-    }
-    m_views->WorkSpaceValidated();
+    // Requests of an open transaction wait for its commit.
+    if (m_deferred & DeferThumbnails)
+        GenerateThumbnails(forDoc);
 }
 
 } // namespace Nirax::Document

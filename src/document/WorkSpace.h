@@ -65,8 +65,8 @@ public:
 
     WorkSpace();
     ~WorkSpace() override;
-    /// Exchanges the documents, view state, history, busy stack and scene graph, and keeps each scene graph
-    /// reporting to the workspace that now owns it.
+    /// Exchanges the documents, view state, history, busy stack, scene graph, views, tool and filter, and keeps each
+    /// scene graph reporting to, and each of the others pointing at, the workspace that now owns it.
     void swap(WorkSpace& other);
 
     // Transactions.
@@ -339,6 +339,12 @@ private:
     /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
     void activateAfterRemoval(unsigned nextActive);
     Detail::ThumbnailThread& thumbnailThread();
+    // The source of a requested thumbnail, into `job`: false when no job is to be made (an empty picture may have
+    // been stored instead).
+    using ThumbnailRequest = Detail::cSceneGraph::sThumbnailInfo;
+    bool layerSource(const ThumbnailRequest& request, bool current, Detail::ThumbnailThread::sJob& job);
+    bool selectionSource(const ThumbnailRequest& request, bool current, Detail::ThumbnailThread::sJob& job);
+    bool documentSource(const ThumbnailRequest& request, bool current, Detail::ThumbnailThread::sJob& job);
     /// Stores a finished picture into the states from the job's on that show the job's outdated picture, or
     /// `borrowed`: an earlier state's picture that the job's state shows in place of its own. One walk over the
     /// group's states in order, nested groups right after their entry: `reached` tells whether it passed the job's

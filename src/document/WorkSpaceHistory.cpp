@@ -1,5 +1,6 @@
 // The workspace's moves through its undo history.
 #include "document/WorkSpace.h"
+#include "document/WorkSpaceViews.h"
 
 #include <QCoreApplication>
 
@@ -56,8 +57,7 @@ void WorkSpace::SetUndoPosition(int group, int index) {
 }
 
 void WorkSpace::FlipUndoRedoState() {
-    if (!m_history.CanFlipState())
-        return;
+    // With nothing to flip to, the state stays and is announced as a move to itself.
     m_history.FlipState();
     UseUndoPosition();
 }
@@ -85,6 +85,8 @@ void WorkSpace::UseUndoPosition() {
                 m_sceneGraph->SetActiveLayer(m_document->GetLayer(m_activeLayers.ids.front()).get(),
                                              int(m_activeLayers.maskActive));
             m_sceneGraph->SetWorkingChannels(working);
+            if (m_views)
+                m_views->ShowWorkingChannels();
             flags |= WS_LayerTree | WS_WorkingChannels | WS_ActiveLayer | WS_ActiveLayerProperties;
         }
     }
@@ -212,6 +214,13 @@ void WorkSpace::EndIsolationGroup(int group, bool accept) {
         m_history.Rollback(m_document);
         if (!(kept == m_document)) {
             m_pending |= eWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
+            if (m_views) {
+                // Listeners hear them with the delivery below, which acts on the flags sent only: the window takes
+                // the rolled-back state's resolution and guides now.
+                const eWorkSpaceChanges rulers = rulerChanges(kept.get(), m_document.get());
+                m_pending |= rulers;
+                SendWorkSpaceChanges(rulers);
+            }
             m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
             m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
             m_previousSelection = 0;

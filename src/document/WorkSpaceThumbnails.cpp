@@ -16,6 +16,8 @@ using Job = Detail::ThumbnailThread::sJob;
 
 namespace {
 
+constexpr int thumbnailSide = 256;
+
 /// A canvas-sized plane holding `plane` at `offset`; the plane itself when it already is one.
 PixelPlane onCanvas(const PixelPlane& plane, IPoint offset, const ISize& canvas) {
     if (offset == IPoint{} && plane.size() == canvas)
@@ -43,6 +45,27 @@ QString tagOf(const DocumentData& document, eThumbnailType type, unsigned id) {
     if (type == eThumbnailType::Selection)
         return genThumbnailTag(&document, document.GetSelection(id, false).get());
     return genThumbnailTag(&document, id == 0 ? document.Root().get() : document.GetLayer(id).get());
+}
+
+/// The smallest level of a cache whose log is empty, else the finest: a thumbnail never needs the full picture.
+template <class Cache>
+int smallestClean(const Cache& cache) {
+    int level = cache.levelCount() - 1;
+    while (level > 0 && !cache.level(level).dirty().isEmpty())
+        --level;
+    return level;
+}
+
+PixelPlane smallestCleanLevel(const DataStorage::PyramidPP& cache) {
+    return cache.level(smallestClean(cache)).plane();
+}
+
+/// A scaled cache's level is brought up to date first; an empty cache gives an empty plane.
+PixelPlane smallestCleanLevel(const DataStorage::PyramidScaledPP& cache, const ChannelSet& channels) {
+    if (cache.isEmpty())
+        return PixelPlane();
+    const auto& level = cache.level(smallestClean(cache));
+    return level.ValidateData(IRegion(level.rect()), channels);
 }
 
 } // namespace
@@ -79,49 +102,86 @@ void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
         job.document = document;
         job.tag = request.tag;
         job.object = objectIn(*document, request.type, request.id);
-        const ISize canvas = document->Size();
-        if (request.type == eThumbnailType::Selection) {
-            const shared_ptr<Selection>& selection = document->GetSelection(request.id, false);
-            if (!selection || !selection->Raster()) {
-                document->UpdateThumbnail(request.type, request.id, QImage(), QString());
-                if (current)
-                    emit ThumbnailReady(int(request.type), int(request.id));
-                continue;
-            }
-            job.source = channelOnCanvas(*selection->Raster(), Channel::Selection, selection->Offset(), canvas);
-        } else if (request.id == 0) {
-            const DataStorage::PyramidPP& cache = m_sceneGraph->CompositeCache();
-            if (!current || cache.isEmpty()) {
-                document->UpdateThumbnail(request.type, 0, QImage(), QString());
-                continue;
-            }
-            // The smallest clean level: a thumbnail never needs the full picture.
-            int level = cache.levelCount() - 1;
-            while (level > 0 && !cache.level(level).dirty().isEmpty())
-                --level;
-            job.source = cache.level(level).plane();
-        } else {
-            const Layer::ptr_t& layer = document->GetLayer(request.id);
-            const bool mask = request.type == eThumbnailType::Mask;
-            if (!layer || (mask && !layer->Mask())) {
-                document->UpdateThumbnail(request.type, request.id, QImage(), QString());
-                continue;
-            }
-            if (mask) {
-                job.source = channelOnCanvas(*layer->Mask(), Channel::Mask, layer->MaskOffset(), canvas);
-            } else if (layer->LayerType() == eLayerType::Raster || layer->LayerType() == eLayerType::Artistic) {
-                job.source = onCanvas(layer->RasterPlane(), layer->Offset(), canvas);
-            } else {
-                continue;
-            }
-        }
-        jobs.push_back(std::move(job));
+        const bool queued = request.type == eThumbnailType::Selection ? selectionSource(request, current, job)
+                            : request.id == 0                         ? documentSource(request, current, job)
+                                                                      : layerSource(request, current, job);
+        if (queued)
+            jobs.push_back(std::move(job));
     }
     if (!jobs.empty()) {
         thumbnailThread().FillJobData(&jobs);
         thumbnailThread().SetEnableJobContext(true);
     }
     m_sceneGraph->thumbnailRequests.clear();
+}
+
+bool WorkSpace::layerSource(const ThumbnailRequest& request, bool current, Job& job) {
+    const DocumentData& document = *request.document;
+    const Layer::ptr_t& layer = document.GetLayer(request.id);
+    const bool mask = request.type == eThumbnailType::Mask;
+    const auto pictured = [](const Layer& of) {
+        return of.LayerType() == eLayerType::Raster || of.LayerType() == eLayerType::Artistic;
+    };
+    // The scene graph's caches hold the layer on the canvas already, reduced where a build read them.
+    Detail::cBaseNodeSG* node = m_sceneGraph->LayerNode(request.id);
+    if (node && mask && !node->CurrentLayer()->Mask())
+        node = nullptr; // a mask gone: its picture goes too
+    if (node && (current || (layer && node->CurrentLayer() == layer.get()))) {
+        if (mask) {
+            job.source = smallestCleanLevel(node->maskCache, ChannelSet{Channel::Mask});
+            return true;
+        }
+        if (!pictured(*node->CurrentLayer()))
+            return false;
+        job.source = smallestCleanLevel(node->sourceCache, node->sourceCache.isEmpty()
+                                                               ? ChannelSet()
+                                                               : node->sourceCache.level(0).plane().channelSet());
+        return true;
+    }
+    if (!layer || (mask && !layer->Mask())) {
+        document.UpdateThumbnail(request.type, request.id, QImage(), QString());
+        return false;
+    }
+    const ISize canvas = document.Size();
+    if (mask) {
+        job.source = channelOnCanvas(*layer->Mask(), Channel::Mask, layer->MaskOffset(), canvas);
+        return true;
+    }
+    if (!pictured(*layer))
+        return false;
+    job.source = onCanvas(layer->RasterPlane(), layer->Offset(), canvas);
+    return true;
+}
+
+bool WorkSpace::selectionSource(const ThumbnailRequest& request, bool current, Job& job) {
+    const DocumentData& document = *request.document;
+    const shared_ptr<Selection>& selection = document.GetSelection(request.id, false);
+    const DataStorage::DataPyramid& pyramid = m_sceneGraph->selectionPyramid;
+    if (selection && selection.get() == m_sceneGraph->ActiveSelectionObject() && !pyramid.isEmpty()) {
+        // The coarsest level that still fills a thumbnail, brought up to date as it is shared.
+        job.source = PixelPlane(pyramid.level(pyramid.GetLevelForSize(thumbnailSide)));
+        return true;
+    }
+    if (!selection) {
+        document.UpdateThumbnail(request.type, request.id, QImage(), QString());
+        if (current)
+            emit ThumbnailReady(int(request.type), int(request.id));
+        return false;
+    }
+    // A selection without a raster selects nothing: its picture is the empty one.
+    if (selection->Raster())
+        job.source = channelOnCanvas(*selection->Raster(), Channel::Selection, selection->Offset(), document.Size());
+    return true;
+}
+
+bool WorkSpace::documentSource(const ThumbnailRequest& request, bool current, Job& job) {
+    const DataStorage::PyramidPP& cache = m_sceneGraph->CompositeCache();
+    if (!current || cache.isEmpty()) {
+        request.document->UpdateThumbnail(request.type, 0, QImage(), QString());
+        return false;
+    }
+    job.source = smallestCleanLevel(cache);
+    return true;
 }
 
 void WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,

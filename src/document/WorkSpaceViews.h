@@ -24,11 +24,15 @@ public:
 
     /// The workspace is being destroyed: take its pyramids, guide tool, filter and tool off the views.
     virtual void WorkSpaceDestroyed(WorkSpace* workspace) = 0;
+    /// The workspace exchanged its content with another, these views included: from now on they show `workspace`.
+    virtual void WorkSpaceSwapped(WorkSpace* workspace) = 0;
     /// Delivered change flags, after the scene graph has heard of them.
     virtual void WorkSpaceChanged(unsigned changes) = 0;
     /// The working channels (0x4) or the presence of a selection (0x8) changed: the channels shown follow, and the
     /// draw mode or the selection's pyramid once the document is valid.
     virtual void ChannelsChanged(unsigned changes) = 0;
+    /// The state shown edits other channels: the channels shown become exactly those edited, before the delivery.
+    virtual void ShowWorkingChannels() = 0;
     /// The scene graph reports the document valid.
     virtual void WorkSpaceValidated() = 0;
     /// The document's resolution changed: the window's rulers take it.

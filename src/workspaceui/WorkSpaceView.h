@@ -11,6 +11,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/aids/GuideTool.h"
 #include "document/SceneGraph.h"
+#include "document/WorkSpace.h"
 #include "document/WorkSpaceViews.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ class WorkSpaceView;
 class GuideToolWS : public DataView::GuideTool {
 public:
     explicit GuideToolWS(WorkSpace* workspace) : m_workspace(workspace) {}
+    void SetWorkSpace(WorkSpace* workspace) { m_workspace = workspace; }
     DataView::SnapModes GetSnapMode() const override;
 
 protected:
@@ -74,8 +76,13 @@ public:
 
     // The workspace's side.
     void WorkSpaceDestroyed(WorkSpace* workspace) override;
+    void WorkSpaceSwapped(WorkSpace* workspace) override {
+        m_workspace = workspace;
+        m_guideTool->SetWorkSpace(workspace);
+    }
     void WorkSpaceChanged(unsigned changes) override;
     void ChannelsChanged(unsigned changes) override;
+    void ShowWorkingChannels() override { m_visibleChannels = m_workspace->WorkingChannels(); }
     void WorkSpaceValidated() override;
     void ResolutionChanged() override { DPI_ToImageWindow(); }
     void GuidelinesChanged() override { GuidesToImageWindow(); }

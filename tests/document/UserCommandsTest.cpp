@@ -317,8 +317,10 @@ public:
     bool guides = false;
 
     void WorkSpaceDestroyed(WorkSpace*) override {}
+    void WorkSpaceSwapped(WorkSpace*) override {}
     void WorkSpaceChanged(unsigned) override {}
     void ChannelsChanged(unsigned) override {}
+    void ShowWorkingChannels() override {}
     void WorkSpaceValidated() override {}
     void ResolutionChanged() override {}
     void GuidelinesChanged() override {}

@@ -91,6 +91,7 @@ TEST(WorkSpaceHistory, ScriptsShowTheHistorysState) {
         {"ccckuc", 4, true, false},
         {"cccuup", 1, true, false},
         {"ccucf", 1, true, true},
+        {"f", 0, false, false}, // nothing to flip to: the state stays, announced as a move to itself
         // Isolation groups of the four sync modes, accepted and rejected; an open transaction is rolled back first.
         {"c0cca", 3, true, false},
         {"c0ccx", 1, true, false},

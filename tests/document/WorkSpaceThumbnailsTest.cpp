@@ -352,55 +352,53 @@ TEST(WorkSpaceThumbnails, APictureReachesTheLaterStatesOfANestedGroupToo) {
 }
 
 TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint) {
-    // A live view composites during the stroke, so the first paint's picture is being made when the second paint
-    // asks again. Handed over while the transaction is open (the open state is in no history yet) or after it was
-    // committed, the first picture never stays in place of the second.
-    struct Case {
-        const char* what;
-        bool handedOverWhileOpen;
+    // A live view composites during the stroke; the pictures asked for meanwhile wait for the commit, so none of the
+    // first paint is made, and the committed state shows the second.
+    WorkSpace workspace;
+    workspace.SetDocuments(Fixture::single(seededDocument(7)), "twice", true);
+    ASSERT_TRUE(compositedAndPictured(workspace));
+    const auto paint = [&](std::uint8_t red) {
+        auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
+        PixelPlane& plane = *writable->rwPlane().exclusiveData();
+        const std::uint8_t opaque = 255;
+        plane.channelReadWrite(Channel::Red)->fillRect({0, 0, 120, 80}, &red);
+        plane.channelReadWrite(Channel::Alpha)->fillRect({0, 0, 120, 80}, &opaque);
+        workspace.InvalidateLayer(1, rgba, true);
     };
-    const Case cases[] = {{"the first picture handed over after the commit", false},
-                          {"the first picture handed over while the transaction is open", true}};
-    for (const Case& c : cases) {
-        WorkSpace workspace;
-        workspace.SetDocuments(Fixture::single(seededDocument(7)), "twice", true);
-        ASSERT_TRUE(compositedAndPictured(workspace));
-        const auto paint = [&](std::uint8_t red) {
-            auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
-            PixelPlane& plane = *writable->rwPlane().exclusiveData();
-            const std::uint8_t opaque = 255;
-            plane.channelReadWrite(Channel::Red)->fillRect({0, 0, 120, 80}, &red);
-            plane.channelReadWrite(Channel::Alpha)->fillRect({0, 0, 120, 80}, &opaque);
-            workspace.InvalidateLayer(1, rgba, true);
-        };
-        workspace.BeginTransaction("Paint", {}, BusyCommand);
-        paint(0);
-        workspace.SG_DataPyramid();
-        // The paint asks for the layer's picture and the document's, handed over together. The worker takes the
-        // newest, the layer's, and without events waits to hand its picture over, so the document's stays queued.
-        const auto layerTaken = [&] { return workspace.QueuedThumbnailJobs() == 1; };
-        for (auto start = std::chrono::steady_clock::now();
-             !layerTaken()
-             && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(Nirax::Test::patienceMs);)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(layerTaken()) << c.what << ": the worker never took the layer's job";
-        if (c.handedOverWhileOpen) {
-            ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what << ": the first picture was never handed over";
-        }
-        paint(255);
-        workspace.Commit();
-        workspace.SG_DataPyramid();
+    workspace.BeginTransaction("Paint", {}, BusyCommand);
+    paint(0);
+    workspace.SG_DataPyramid();
+    EXPECT_TRUE(workspace.ThumbnailsIdle()) << "a validation within the transaction queued a picture";
+    EXPECT_FALSE(workspace.SceneGraph().thumbnailRequests.empty());
+    paint(255);
+    workspace.Commit();
+    workspace.SG_DataPyramid();
 
-        const DocumentData& shown = *workspace.Document();
-        const auto secondPaintShown = [&] {
-            QImage picture;
-            return pictureIsCurrent(shown, eThumbnailType::Content, 1)
-                   && shown.GetThumbnail(eThumbnailType::Content, 1, picture, -1)
-                   && qRed(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200;
-        };
-        ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what;
-        EXPECT_TRUE(secondPaintShown()) << c.what;
-    }
+    const DocumentData& shown = *workspace.Document();
+    ASSERT_TRUE(thumbnailJobsDone(workspace));
+    QImage picture;
+    EXPECT_TRUE(pictureIsCurrent(shown, eThumbnailType::Content, 1));
+    ASSERT_TRUE(shown.GetThumbnail(eThumbnailType::Content, 1, picture, -1));
+    EXPECT_GT(qRed(picture.pixel(picture.width() / 2, picture.height() / 2)), 200);
+}
+
+TEST(WorkSpaceThumbnails, ASelectionWithoutARasterGetsTheEmptySelectionsPicture) {
+    WorkSpace workspace;
+    workspace.SetDocuments(Fixture::single(seededDocument(9)), "empty selection", true);
+    ASSERT_TRUE(compositedAndPictured(workspace));
+    workspace.BeginTransaction("Add", {}, BusyCommand);
+    shared_ptr<Selection> selection(new Selection);
+    const unsigned id = workspace.AddSelection(selection, false, 0, InsertBefore);
+    workspace.Commit();
+    workspace.SceneGraph().GenOthersThumbnail(eThumbnailType::Selection, workspace.Document().get(), id);
+    workspace.GenerateThumbnails(workspace.Document().get());
+    ASSERT_TRUE(thumbnailJobsDone(workspace));
+    const DocumentData& shown = *workspace.Document();
+    EXPECT_FALSE(shown.GetThumbnailTag(eThumbnailType::Selection, id).isEmpty());
+    QImage picture;
+    ASSERT_TRUE(shown.GetThumbnail(eThumbnailType::Selection, id, picture, -1));
+    EXPECT_EQ(picture.size(), QSize(256, 256));
+    EXPECT_EQ(picture.pixel(128, 128), 0xFF000000u);
 }
 
 TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {

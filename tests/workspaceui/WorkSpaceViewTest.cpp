@@ -283,6 +283,22 @@ TEST_F(Shown, AResolutionOrGuidesChangeAloneReachesTheWindowAndEmitsNothing) {
     workspace->Rollback();
     EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
     EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
+
+    // Likewise one left open when a tool's group ends; listeners hear of both.
+    const int group = workspace->CreateIsolationGroup("Tool", {}, "TOOL_test", UndoRedo::IsolationKeep);
+    workspace->BeginTransaction("Step", {}, BusyCommand);
+    edited = workspace->rwDocument().rw();
+    edited->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "60;");
+    edited->MetaData_rwGetSection("/STD").rw()->SetValue("XResolution", 120.0);
+    workspace->SendWorkSpaceChanges(WS_Resolution | WS_Guidelines);
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(120, 150));
+    emitted.clear();
+    workspace->EndIsolationGroup(group, false);
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
+    ASSERT_EQ(emitted.count(), 1);
+    EXPECT_EQ(emitted.front().front().toUInt() & unsigned(WS_Resolution | WS_Guidelines),
+              unsigned(WS_Resolution | WS_Guidelines));
 }
 
 TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
@@ -389,6 +405,23 @@ TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
     EXPECT_EQ(view->VisibleChannels(), redShown);
     workspace->SetWorkingChannels(ChannelSet{Channel::Selection});
     EXPECT_EQ(view->VisibleChannels(), (ChannelSet{Channel::Red, Channel::Alpha, Channel::Selection}));
+}
+
+TEST_F(Shown, AStateThatEditsTheMaskShowsAllColoursOverIt) {
+    show({300, 200});
+    // A step gives the layer a mask and edits it; the user then shows red alone over the mask.
+    workspace->BeginTransaction("Mask", {}, BusyCommand);
+    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, true);
+    workspace->Commit();
+    workspace->Undo();
+    const ChannelSet redShown{Channel::Red, Channel::Alpha};
+    view->SetVisibleChannels(redShown);
+    ASSERT_EQ(view->VisibleChannels(), redShown);
+    // Back in the state that edits the mask, all of the document's colours are shown over it.
+    workspace->Redo();
+    ASSERT_EQ(workspace->WorkingChannels(), ChannelSet{Channel::Mask});
+    EXPECT_EQ(view->VisibleChannels(),
+              (ChannelSet{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha, Channel::Mask}));
 }
 
 TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
