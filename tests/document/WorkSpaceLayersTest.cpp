@@ -83,6 +83,8 @@ TEST(WorkSpaceNames, DefaultAndCopyNamesCountAsNumbers) {
         {{"A copy 2", "A copy 5"}, "Layer 1", "A copy 2", "A copy 6"},
         {{"A copy of mine"}, "Layer 1", "A", "A copy 2"},
         {{"Sky copycat"}, "Layer 1", "Sky copycat", "Sky copycat copy"},
+        {{"A%1 copy"}, "Layer 1", "A%1", "A%1 copy 2"},
+        {{"50%2 copy"}, "Layer 1", "50%2", "50%2 copy 2"},
     };
     for (const Case& c : cases) {
         DocumentData::ptr_t document(new DocumentData);
