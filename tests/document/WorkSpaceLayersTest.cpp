@@ -6,6 +6,7 @@
 #include "document/LayerCombinerFilter.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
+#include "support/CriticalLog.h"
 
 #include <QSignalSpy>
 
@@ -169,6 +170,25 @@ TEST_F(Tree, MovesIntoItselfAreRefusedAndLeaveTheDocumentUnchanged) {
     workspace.Rollback();
     EXPECT_EQ(workspace.Document().get(), before);
     EXPECT_EQ(children(0), (std::vector<unsigned>{1, 2, 6}));
+}
+
+TEST_F(Tree, IdsThatNameNoLayerAreLoggedAndSkipped) {
+    const QString missing = QStringLiteral("Can't find parent group for LayerId(%1)\n");
+    using Nirax::Test::CriticalLog;
+    CriticalLog log;
+    workspace.BeginTransaction("Move", {}, BusyCommand);
+    EXPECT_FALSE(workspace.MoveLayer(99, 0, 0, InsertBefore));
+    EXPECT_EQ(CriticalLog::take(), QStringList{missing.arg(99)});
+    ActiveLayers record;
+    record.ids = {99, 1};
+    workspace.MoveLayer(record, 4, 0, InsertBefore);
+    EXPECT_EQ(CriticalLog::take(), QStringList{missing.arg(99)});
+    EXPECT_EQ(children(4), (std::vector<unsigned>{1, 5}));
+    workspace.RemoveLayer(99, true);
+    workspace.RemoveLayer(0, true);
+    EXPECT_EQ(CriticalLog::take(), (QStringList{missing.arg(99), missing.arg(0)}));
+    EXPECT_EQ(children(0), (std::vector<unsigned>{2, 6}));
+    workspace.Rollback();
 }
 
 TEST_F(Tree, RemovingChoosesTheNextActiveLayerAndUngroupingKeepsOrder) {
