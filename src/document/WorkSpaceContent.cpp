@@ -168,8 +168,6 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
         placeImageMerge(place, visibleOnly);
     }
     for (unsigned id : place.remove) {
-        if (!m_document->GetLayer(id))
-            continue;
         LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
         if (!parent) {
             qCritical("Can't find parent group for LayerId(%u)\n", id);
