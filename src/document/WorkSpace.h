@@ -328,6 +328,8 @@ private:
     void connectSceneGraph();
     void disconnectSceneGraph();
     unsigned singleActiveLayer() const;
+    /// The views show what is edited now: the scene graph's working channels become the visible ones.
+    void showWorkingChannels();
     /// Whether the layer exists, takes effects and has every listed index.
     bool effectsValid(unsigned id, const std::vector<int>& indices) const;
     unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? unsigned(WS_RecheckNodes) : 0u; }

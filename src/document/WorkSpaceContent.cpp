@@ -68,8 +68,8 @@ void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOff
             else if (m_sceneGraph->WorkingChannels().count() == 1 && !mask)
                 working = m_document->ChannelSet();
             if (working) {
-                // The views take the new working set as the channels shown at this delivery.
                 m_sceneGraph->SetWorkingChannels(*working);
+                showWorkingChannels();
                 flags |= WS_WorkingChannels;
             }
         }

@@ -1,6 +1,7 @@
 // The workspace's operations on the shape of the layer tree and on the layers' simple properties.
 #include "document/NameNumbers.h"
 #include "document/WorkSpace.h"
+#include "document/WorkSpaceViews.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -401,11 +402,16 @@ void WorkSpace::SetMaskActivated(int value) {
         target = DataStorage::ChannelSet{DataStorage::Channel::Mask};
     }
     if (retarget) {
-        // The views take the new working set as the channels shown at this delivery.
         m_sceneGraph->SetWorkingChannels(target);
+        showWorkingChannels();
         flags |= WS_WorkingChannels;
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
+void WorkSpace::showWorkingChannels() {
+    if (m_views)
+        m_views->SetVisibleChannels(m_sceneGraph->WorkingChannels());
 }
 
 void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {

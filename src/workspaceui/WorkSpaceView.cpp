@@ -439,6 +439,11 @@ void WorkSpaceView::ChannelsChanged(unsigned changes) {
         connectSelectionPyramid();
 }
 
+void WorkSpaceView::DrawExtraModeChanged() {
+    if (m_workspace && masterViewport())
+        connectExtraPyramid();
+}
+
 void WorkSpaceView::WorkSpaceValidated() {
     if (m_workspace && m_window) {
         const unsigned deferred = m_workspace->DeferredWork();

@@ -320,6 +320,8 @@ public:
     void WorkSpaceChanged(unsigned) override {}
     void ChannelsChanged(unsigned) override {}
     void WorkSpaceValidated() override {}
+    void SetVisibleChannels(const DataStorage::ChannelSet&) override {}
+    void DrawExtraModeChanged() override {}
     void ResolutionChanged() override {}
     void GuidelinesChanged() override {}
     bool HasImageWindow() const override { return true; }

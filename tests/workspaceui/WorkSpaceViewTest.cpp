@@ -391,6 +391,44 @@ TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
     EXPECT_EQ(view->VisibleChannels(), (ChannelSet{Channel::Red, Channel::Alpha, Channel::Selection}));
 }
 
+TEST_F(Shown, EditingAMaskShowsEveryColourUnderIt) {
+    // The user shows red alone; a mask taken up for editing shows the whole picture under it.
+    const ChannelSet maskShown{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha, Channel::Mask};
+    show({300, 200});
+    for (const bool activatedApart : {false, true}) {
+        view->SetVisibleChannels(ChannelSet{Channel::Red, Channel::Alpha});
+        workspace->BeginTransaction("Mask", {}, BusyCommand);
+        workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, !activatedApart);
+        workspace->Commit();
+        if (activatedApart)
+            workspace->SetMaskActivated(1);
+        EXPECT_EQ(workspace->WorkingChannels(), ChannelSet{Channel::Mask}) << activatedApart;
+        EXPECT_EQ(view->VisibleChannels(), maskShown) << activatedApart;
+        workspace->SetMaskActivated(0);
+        EXPECT_EQ(view->VisibleChannels(), rgba) << activatedApart;
+        workspace->BeginTransaction("No mask", {}, BusyCommand);
+        workspace->SetLayerMask(1, ChannelPtr(), {}, false);
+        workspace->Commit();
+    }
+}
+
+TEST_F(Shown, ANewLookOfTheEditedMaskReachesTheWindowAlsoWhileAValidationIsDue) {
+    show({300, 200});
+    workspace->BeginTransaction("Mask", {}, BusyCommand);
+    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, true);
+    workspace->Commit();
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    ASSERT_TRUE(eventually([&] { return validNow() && viewport->IsConnected(extra); }));
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::Mask);
+    workspace->InvalidateLayer(1, ChannelSet{Channel::Mask}, true);
+    ASSERT_FALSE(validNow());
+    workspace->SetDrawExtraMode_Mask(Detail::cSceneGraph::eDrawExtraMode::Over1);
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::MaskInverted);
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::MaskInverted);
+}
+
 TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
     show({300, 200});
     const ChannelSet redShown{Channel::Red, Channel::Alpha};
