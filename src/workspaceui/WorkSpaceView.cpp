@@ -234,10 +234,10 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     }
     if (m_navigator)
         window->SetNavigator(m_navigator);
-    // A tool installed after the filter sits beside it.
+    // The filter, or else the tool: a tool installed beside a filter joins only the window it was installed in.
     if (WorkSpaceFilter* filter = m_workspace->Filter())
         window->SetFilter(&Detail::ProxyOf(*filter));
-    if (WorkSpaceTool* tool = m_workspace->Tool())
+    else if (WorkSpaceTool* tool = m_workspace->Tool())
         window->SetTool(&Detail::ProxyOf(*tool));
     window->GetAssistantRW()->SetGuideTool(m_guideTool.get());
     DPI_ToImageWindow();

@@ -319,7 +319,7 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(filter->ImageWindowViewport(), window->MasterViewport());
     EXPECT_EQ(filter->NavigatorViewport(), navigator->Viewport());
     EXPECT_EQ(tool->ImageWindow(), nullptr) << "a tool taken off shows nowhere";
-    // A tool installed now sits beside the filter, also when the window comes back.
+    // A tool installed now sits beside the filter; a window that comes back gets the filter alone.
     const SmartPtr<RecordingTool> beside(new RecordingTool);
     workspace->SetTool(beside);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
@@ -331,7 +331,8 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(beside->ImageWindow(), nullptr);
     EXPECT_EQ(beside->ImageWindowMasterViewport(), nullptr);
     view->SetImageWindow(window);
-    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_FALSE(view->IsToolShown(beside.get()));
+    EXPECT_EQ(beside->ImageWindow(), nullptr);
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetTool(nullptr);
 
