@@ -523,24 +523,34 @@ void WorkSpaceView::SnapLayersToImageWindow(const ActiveLayers& exclude) {
         return;
     const DocumentData& document = *m_workspace->Document();
     std::vector<DRect> edges;
+    // A layer's edges are those of its opaque part, cut to its mask's.
+    const auto measure = [&](const Layer& layer) {
+        IRect bounds = layer.OpacityBounds().translated(layer.Offset());
+        if (bounds.isEmpty())
+            return;
+        if (layer.Mask()) {
+            const IRect mask = layer.MaskOpacityBounds().translated(layer.MaskOffset());
+            bounds = mask.isEmpty() ? IRect() : bounds & mask;
+        }
+        if (!bounds.isEmpty())
+            edges.push_back(DRect(bounds.left, bounds.top, bounds.right, bounds.bottom));
+    };
     const std::function<void(const LayerGroup&)> collect = [&](const LayerGroup& group) {
         for (const Layer::ptr_t& child : group.GetChildren()) {
             if (exclude.ExistLayer(child->Id()) || !child->IsVisible())
                 continue;
-            if (const auto* nested = qobject_cast<const LayerGroup*>(child.get())) {
+            measure(*child);
+            if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
                 collect(*nested);
-                continue;
-            }
-            const IRect bounds = child->OpacityBounds().translated(child->Offset());
-            if (!bounds.isEmpty())
-                edges.push_back(DRect(bounds.left, bounds.top, bounds.right, bounds.bottom));
         }
     };
     collect(*document.Root());
     const ISize size = document.Size();
     if (edges.size() == 1 && edges.front() == DRect(0, 0, size.width, size.height))
         edges.clear();
-    m_window->GetAssistantRW()->SetSnapLayers(edges);
+    DataView::Assistant* assistant = m_window->GetAssistantRW();
+    if (!edges.empty() || !assistant->GetSnapLayers().empty())
+        assistant->SetSnapLayers(edges);
 }
 
 void WorkSpaceView::ShowFilter(WorkSpaceFilter* filter) {

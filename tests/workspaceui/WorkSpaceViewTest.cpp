@@ -430,6 +430,32 @@ TEST_F(Shown, ANewLookOfTheEditedMaskReachesTheWindowAlsoWhileAValidationIsDue) 
     EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::MaskInverted);
 }
 
+TEST_F(Shown, LayerEdgesToSnapToAreCutToTheMasks) {
+    show({300, 200});
+    struct Case {
+        IRect opaque; // of a 100 x 100 mask
+        IPoint maskOffset;
+        std::vector<DRect> edges;
+    };
+    const Case cases[] = {
+        {{10, 10, 60, 40}, {}, {DRect(10, 10, 60, 40)}},
+        {{0, 0, 50, 50}, {20, 30}, {DRect(20, 30, 70, 80)}},
+        {{0, 0, 100, 100}, {250, 150}, {DRect(250, 150, 300, 200)}}, // a mask past the layer's edge
+        {{}, {}, {}},                                                // a mask that hides all drops the layer
+    };
+    for (const Case& c : cases) {
+        auto* mask = new DataChannel({100, 100}, ChannelType::UInt8);
+        const std::uint8_t full = 255;
+        if (!c.opaque.isEmpty())
+            mask->fillRect(c.opaque, &full);
+        workspace->BeginTransaction("Mask", {}, BusyCommand);
+        workspace->SetLayerMask(1, ChannelPtr(mask), c.maskOffset, false);
+        workspace->Commit();
+        view->SnapLayersToImageWindow();
+        EXPECT_EQ(window->GetAssistant()->GetSnapLayers(), c.edges) << c.maskOffset.x;
+    }
+}
+
 TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
     show({300, 200});
     const ChannelSet redShown{Channel::Red, Channel::Alpha};
