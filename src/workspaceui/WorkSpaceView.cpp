@@ -316,9 +316,13 @@ void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
     if (!m_window || !m_workspace || (m_workspace->PendingChanges() & waiting)
         || (m_workspace->DeferredWork() & (WorkSpace::DeferDrawMode | WorkSpace::DeferSelectionPyramid)))
         return;
-    sceneGraph().Validate(true);
+    Detail::cSceneGraph& graph = sceneGraph();
+    graph.Validate(true);
     GPU::FastViewport* viewport = masterViewport();
-    viewport->SetChannelsFilter(&sceneGraph().compositePyramid, m_visibleChannels);
+    viewport->SetChannelsFilter(&graph.compositePyramid, m_visibleChannels);
+    // The overlay of an edited extra channel shows while it is the one extra channel shown.
+    if (graph.DrawMode() != DrawMode::Composite && viewport->IsConnected(&graph.extraPyramid))
+        viewport->SetVisible(&graph.extraPyramid, m_visibleChannels.filter(ChannelFilter::Auxiliary).count() == 1);
 }
 
 void WorkSpaceView::NormalizeVisibleChannels(bool keepWorking) {

@@ -456,6 +456,26 @@ TEST_F(Shown, LayerEdgesToSnapToAreCutToTheMasks) {
     }
 }
 
+TEST_F(Shown, TheEditedChannelsOverlayShowsWhileItIsTheOneExtraChannelShown) {
+    show({300, 200});
+    workspace->BeginTransaction("Mask", {}, BusyCommand);
+    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, false);
+    workspace->Commit();
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    struct Case {
+        ChannelSet working;
+        bool shown; // the alpha channel is always shown beside the one edited
+    };
+    for (const Case& c : {Case{ChannelSet{Channel::Alpha}, true}, Case{ChannelSet{Channel::Mask}, false}}) {
+        workspace->SetWorkingChannels(c.working);
+        ASSERT_TRUE(
+            eventually([&] { return validNow() && viewport->IsConnected(extra) && viewport->IsVisible(extra); }));
+        view->SetVisibleChannels(ChannelSet{Channel::Red});
+        EXPECT_EQ(viewport->IsVisible(extra), c.shown) << c.shown;
+    }
+}
+
 TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
     show({300, 200});
     const ChannelSet redShown{Channel::Red, Channel::Alpha};
