@@ -103,6 +103,13 @@ protected:
         ASSERT_TRUE(eventually([&] { return validNow(); }));
     }
 
+    /// Gives layer 1 `mask` (none removes it) at `offset` in a step of its own.
+    void setMask(DataChannel* mask, IPoint offset, bool activate) {
+        workspace->BeginTransaction("Mask", {}, BusyCommand);
+        workspace->SetLayerMask(1, ChannelPtr(mask), offset, activate);
+        workspace->Commit();
+    }
+
     bool validNow() const { return workspace->SceneGraph().State() == Detail::cSceneGraph::eState::Valid; }
 
     PixelPlane shown() const { return PixelPlane(workspace->SceneGraph().compositePyramid); }
@@ -398,26 +405,20 @@ TEST_F(Shown, EditingAMaskShowsEveryColourUnderIt) {
     show({300, 200});
     for (const bool activatedApart : {false, true}) {
         view->SetVisibleChannels(ChannelSet{Channel::Red, Channel::Alpha});
-        workspace->BeginTransaction("Mask", {}, BusyCommand);
-        workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, !activatedApart);
-        workspace->Commit();
+        setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, !activatedApart);
         if (activatedApart)
             workspace->SetMaskActivated(1);
         EXPECT_EQ(workspace->WorkingChannels(), ChannelSet{Channel::Mask}) << activatedApart;
         EXPECT_EQ(view->VisibleChannels(), maskShown) << activatedApart;
         workspace->SetMaskActivated(0);
         EXPECT_EQ(view->VisibleChannels(), rgba) << activatedApart;
-        workspace->BeginTransaction("No mask", {}, BusyCommand);
-        workspace->SetLayerMask(1, ChannelPtr(), {}, false);
-        workspace->Commit();
+        setMask(nullptr, {}, false);
     }
 }
 
 TEST_F(Shown, ANewLookOfTheEditedMaskReachesTheWindowAlsoWhileAValidationIsDue) {
     show({300, 200});
-    workspace->BeginTransaction("Mask", {}, BusyCommand);
-    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, true);
-    workspace->Commit();
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, true);
     GPU::FastViewport* viewport = window->MasterViewport();
     const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
     ASSERT_TRUE(eventually([&] { return validNow() && viewport->IsConnected(extra); }));
@@ -448,9 +449,7 @@ TEST_F(Shown, LayerEdgesToSnapToAreCutToTheMasks) {
         const std::uint8_t full = 255;
         if (!c.opaque.isEmpty())
             mask->fillRect(c.opaque, &full);
-        workspace->BeginTransaction("Mask", {}, BusyCommand);
-        workspace->SetLayerMask(1, ChannelPtr(mask), c.maskOffset, false);
-        workspace->Commit();
+        setMask(mask, c.maskOffset, false);
         view->SnapLayersToImageWindow();
         EXPECT_EQ(window->GetAssistant()->GetSnapLayers(), c.edges) << c.maskOffset.x;
     }
@@ -458,9 +457,7 @@ TEST_F(Shown, LayerEdgesToSnapToAreCutToTheMasks) {
 
 TEST_F(Shown, TheEditedChannelsOverlayShowsWhileItIsTheOneExtraChannelShown) {
     show({300, 200});
-    workspace->BeginTransaction("Mask", {}, BusyCommand);
-    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, false);
-    workspace->Commit();
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, false);
     GPU::FastViewport* viewport = window->MasterViewport();
     const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
     struct Case {
