@@ -274,10 +274,14 @@ void WorkSpaceView::SetFreezeNavigator(bool freeze) {
         return;
     Detail::cSceneGraph& graph = sceneGraph();
     if (freeze) {
-        graph.Validate(false);
-        m_frozen = graph.compositePyramid;
-        if (m_navigator) {
+        graph.Validate(true);
+        if (!m_navigator || graph.compositePyramid.isEmpty()) {
+            m_frozen = graph.compositePyramid;
+        } else {
+            // The navigator keeps only the level it draws at its zoom.
             GPU::FastViewport* viewport = m_navigator->Viewport();
+            double scale = viewport->ImageZoom();
+            m_frozen = graph.compositePyramid.level(graph.compositePyramid.GetLevelForScale(scale));
             viewport->Connect(&m_frozen, DPoint{}, DrawEffect::MainPlane, 1);
             viewport->SetVisible(&graph.compositePyramid, false);
             viewport->SetVisible(&m_frozen, true);

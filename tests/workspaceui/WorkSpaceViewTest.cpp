@@ -512,6 +512,19 @@ TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
     EXPECT_TRUE(reduced->IsVisible(live));
 }
 
+TEST_F(Shown, AFrozenNavigatorKeepsTheLevelItDrawsAtItsZoom) {
+    show({1600, 1200});
+    GPU::FastViewport* reduced = navigator->Viewport();
+    const DataPyramid& live = workspace->SceneGraph().compositePyramid;
+    double scale = reduced->ImageZoom();
+    const int level = live.GetLevelForScale(scale);
+    ASSERT_GT(level, 0);
+    view->SetFreezeNavigator(true);
+    ASSERT_TRUE(reduced->BaseImage());
+    EXPECT_EQ(reduced->BaseImage()->size(), live.level(level).size());
+    EXPECT_EQ(sampleAt(PixelPlane(*reduced->BaseImage()), Channel::Red, 5, 5), 40);
+}
+
 TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
     show({300, 200});
     const DataView::Assistant& aids = *window->GetAssistant();
