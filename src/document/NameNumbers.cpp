@@ -68,7 +68,7 @@ QString DuplicateName(const QString& name, const std::vector<QString>& names) {
     }
     for (const QString& other : names)
         maximum = std::max(maximum, copyNumber(other, suffix, base));
-    return maximum < 1 ? base : QStringLiteral("%1 %2").arg(base).arg(maximum + 1);
+    return maximum < 1 ? base : QStringLiteral("%1 %2").arg(base, QString::number(maximum + 1));
 }
 
 } // namespace Nirax::Document

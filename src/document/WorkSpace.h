@@ -182,6 +182,10 @@ public:
     LayerCombinerFilter* rwLayerCombinerFilter(unsigned id);
     /// Blend-if thins the layer's coverage: with a combiner, the layer's alpha is composited again.
     void SetLayerCombinerFilter(unsigned id, const LayerCombinerFilterPtr& filter);
+    /// After a change of one effect's values (`index`; -1 the layer itself, -2 all its effects): the layer is
+    /// composited again through its blend channels, or through `channels`.
+    void InvalidateLayerEffects(unsigned id, int index);
+    void InvalidateLayerEffects(unsigned id, int index, const DataStorage::ChannelSet& channels);
     // The forms without channels take the working channels, those without an area the whole layer.
     void InvalidateLayer(unsigned id, bool dirtyBounds);
     void InvalidateLayer(unsigned id, const IRect& rect, bool dirtyBounds);
@@ -328,6 +332,8 @@ private:
     void connectSceneGraph();
     void disconnectSceneGraph();
     unsigned singleActiveLayer() const;
+    /// The views show what is edited now: the scene graph's working channels become the visible ones.
+    void showWorkingChannels();
     /// Whether the layer exists, takes effects and has every listed index.
     bool effectsValid(unsigned id, const std::vector<int>& indices) const;
     unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? unsigned(WS_RecheckNodes) : 0u; }

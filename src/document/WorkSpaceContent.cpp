@@ -68,8 +68,8 @@ void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOff
             else if (m_sceneGraph->WorkingChannels().count() == 1 && !mask)
                 working = m_document->ChannelSet();
             if (working) {
-                // The views take the new working set as the channels shown at this delivery.
                 m_sceneGraph->SetWorkingChannels(*working);
+                showWorkingChannels();
                 flags |= WS_WorkingChannels;
             }
         }
@@ -168,8 +168,6 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
         placeImageMerge(place, visibleOnly);
     }
     for (unsigned id : place.remove) {
-        if (!m_document->GetLayer(id))
-            continue;
         LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
         if (!parent) {
             qCritical("Can't find parent group for LayerId(%u)\n", id);

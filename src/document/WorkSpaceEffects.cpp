@@ -113,6 +113,15 @@ void WorkSpace::SetLayerAllEffectsDisabled(unsigned id, bool disabled) {
     SendWorkSpaceChanges(WS_LayerContent);
 }
 
+void WorkSpace::InvalidateLayerEffects(unsigned id, int index) {
+    if (const Layer* layer = m_document ? m_document->GetLayer(id).get() : nullptr)
+        InvalidateLayerEffects(id, index, layer->BlendChannels());
+}
+
+void WorkSpace::InvalidateLayerEffects(unsigned id, int index, const DataStorage::ChannelSet& channels) {
+    m_sceneGraph->InvalidateLayerEffects(id, index, channels);
+}
+
 LayerEffect* WorkSpace::rwLayerEffect(unsigned id, int index) {
     if (!effectsValid(id, {index}))
         return nullptr;

@@ -1,6 +1,7 @@
 // The workspace's operations on the shape of the layer tree and on the layers' simple properties.
 #include "document/NameNumbers.h"
 #include "document/WorkSpace.h"
+#include "document/WorkSpaceViews.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -232,14 +233,14 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
 
 bool WorkSpace::MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eInsertMode mode) {
     rwDocument();
-    if (!m_document || !m_document->GetLayer(id))
+    if (!m_document)
         return false;
-    if (newParent != 0 && isInside(newParent, id)) {
-        qCritical("LayerId(%u) can't move into itself\n", id);
-        return false;
-    }
     if (!m_document->Get<LayerGroup>(newParent) && newParent != 0) {
         qCritical("NewParentId(%u) isn't LayerGroup\n", newParent);
+        return false;
+    }
+    if (newParent != 0 && isInside(newParent, id)) {
+        qCritical("LayerId(%u) can't move into itself\n", id);
         return false;
     }
     LayerGroup* from = rwGetParentGroup(rwDocument(), id, -4);
@@ -266,8 +267,8 @@ void WorkSpace::MoveLayer(const ActiveLayers& record, unsigned newParent, unsign
     }
     bool first = true;
     for (unsigned id : normalized.ids) {
-        if (!m_document->GetLayer(id) || (newParent != 0 && isInside(newParent, id)))
-            continue; // the new parent itself, or a layer no longer in the tree
+        if (newParent != 0 && isInside(newParent, id))
+            continue; // the new parent itself
         LayerGroup* from = rwGetParentGroup(rwDocument(), id, -4);
         if (!from) {
             qCritical("Can't find parent group for LayerId(%u)\n", id);
@@ -295,7 +296,7 @@ void WorkSpace::activateAfterRemoval(unsigned nextActive) {
 
 void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
     rwDocument();
-    if (!m_document || id == 0 || !m_document->GetLayer(id))
+    if (!m_document)
         return;
     const LayerGroup* parentBefore = m_document->GetParentGroup(id).get();
     if (!parentBefore) {
@@ -401,11 +402,16 @@ void WorkSpace::SetMaskActivated(int value) {
         target = DataStorage::ChannelSet{DataStorage::Channel::Mask};
     }
     if (retarget) {
-        // The views take the new working set as the channels shown at this delivery.
         m_sceneGraph->SetWorkingChannels(target);
+        showWorkingChannels();
         flags |= WS_WorkingChannels;
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
+void WorkSpace::showWorkingChannels() {
+    if (m_views)
+        m_views->SetVisibleChannels(m_sceneGraph->WorkingChannels());
 }
 
 void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {

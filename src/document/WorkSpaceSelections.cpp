@@ -306,17 +306,17 @@ void WorkSpace::SetWorkingChannels(const DataStorage::ChannelSet& channels) {
 
 void WorkSpace::SetDrawExtraMode_Alpha(eDrawExtraMode mode) {
     if (m_sceneGraph->SetDrawExtraMode_Alpha(mode) && m_views)
-        m_views->WorkSpaceChanged(WS_WorkingChannels);
+        m_views->DrawExtraModeChanged();
 }
 
 void WorkSpace::SetDrawExtraMode_Mask(eDrawExtraMode mode) {
     if (m_sceneGraph->SetDrawExtraMode_Mask(mode) && m_views)
-        m_views->WorkSpaceChanged(WS_WorkingChannels);
+        m_views->DrawExtraModeChanged();
 }
 
 void WorkSpace::SetDrawExtraMode_Selection(eDrawExtraMode mode) {
     if (m_sceneGraph->SetDrawExtraMode_Selection(mode) && m_views)
-        m_views->WorkSpaceChanged(WS_WorkingChannels);
+        m_views->DrawExtraModeChanged();
 }
 
 const DataStorage::DataPyramid& WorkSpace::SG_ExtraPyramid() const {

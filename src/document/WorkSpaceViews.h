@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "datastorage/planes/Channels.h"
 
 #include <QFlags>
 
@@ -35,6 +36,10 @@ public:
     virtual void ShowWorkingChannels() = 0;
     /// The scene graph reports the document valid.
     virtual void WorkSpaceValidated() = 0;
+    /// The channels shown become `channels`, brought in line with those edited.
+    virtual void SetVisibleChannels(const DataStorage::ChannelSet& channels) = 0;
+    /// The look of the extra channel being edited changed: the image window draws it anew.
+    virtual void DrawExtraModeChanged() = 0;
     /// The document's resolution changed: the window's rulers take it.
     virtual void ResolutionChanged() = 0;
     /// The document's guide lines changed: the window reloads them.

@@ -117,7 +117,7 @@ void CombinerUI::start(WorkSpace* workspace) {
 }
 
 void CombinerUI::invalidate(const ChannelSet& channels, unsigned changes) {
-    m_workspace->SceneGraph().InvalidateLayerEffects(m_opening->Id(), -1, channels);
+    m_workspace->InvalidateLayerEffects(m_opening->Id(), -1, channels);
     m_workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(changes));
 }
 

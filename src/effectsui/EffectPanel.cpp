@@ -77,7 +77,7 @@ LayerEffect* EffectPanel::writableEffect() {
 
 void EffectPanel::invalidate(bool notify) {
     const Layer* layer = m_writable ? m_writable : m_context.layer;
-    m_workspace->SceneGraph().InvalidateLayerEffects(layer->Id(), m_context.index, layer->BlendChannels());
+    m_workspace->InvalidateLayerEffects(layer->Id(), m_context.index, layer->BlendChannels());
     if (notify)
         m_workspace->SendWorkSpaceChanges(WS_LiveUpdate);
 }
@@ -91,7 +91,7 @@ void EffectPanel::OnDefaultPressed() {
         return;
     writeDefaults(*target);
     showEffect(*target);
-    m_workspace->SceneGraph().InvalidateLayerEffects(m_writable->Id(), m_context.index, m_writable->BlendChannels());
+    m_workspace->InvalidateLayerEffects(m_writable->Id(), m_context.index);
 }
 
 void EffectPanel::accept(bool ok) {

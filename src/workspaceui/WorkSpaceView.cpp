@@ -234,10 +234,10 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     }
     if (m_navigator)
         window->SetNavigator(m_navigator);
-    // A tool installed after the filter sits beside it.
+    // The filter, or else the tool: a tool installed beside a filter joins only the window it was installed in.
     if (WorkSpaceFilter* filter = m_workspace->Filter())
         window->SetFilter(&Detail::ProxyOf(*filter));
-    if (WorkSpaceTool* tool = m_workspace->Tool())
+    else if (WorkSpaceTool* tool = m_workspace->Tool())
         window->SetTool(&Detail::ProxyOf(*tool));
     window->GetAssistantRW()->SetGuideTool(m_guideTool.get());
     DPI_ToImageWindow();
@@ -274,10 +274,14 @@ void WorkSpaceView::SetFreezeNavigator(bool freeze) {
         return;
     Detail::cSceneGraph& graph = sceneGraph();
     if (freeze) {
-        graph.Validate(false);
-        m_frozen = graph.compositePyramid;
-        if (m_navigator) {
+        graph.Validate(true);
+        if (!m_navigator || graph.compositePyramid.isEmpty()) {
+            m_frozen = graph.compositePyramid;
+        } else {
+            // The navigator keeps only the level it draws at its zoom.
             GPU::FastViewport* viewport = m_navigator->Viewport();
+            double scale = viewport->ImageZoom();
+            m_frozen = graph.compositePyramid.level(graph.compositePyramid.GetLevelForScale(scale));
             viewport->Connect(&m_frozen, DPoint{}, DrawEffect::MainPlane, 1);
             viewport->SetVisible(&graph.compositePyramid, false);
             viewport->SetVisible(&m_frozen, true);
@@ -316,9 +320,13 @@ void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
     if (!m_window || !m_workspace || (m_workspace->PendingChanges() & waiting)
         || (m_workspace->DeferredWork() & (WorkSpace::DeferDrawMode | WorkSpace::DeferSelectionPyramid)))
         return;
-    sceneGraph().Validate(true);
+    Detail::cSceneGraph& graph = sceneGraph();
+    graph.Validate(true);
     GPU::FastViewport* viewport = masterViewport();
-    viewport->SetChannelsFilter(&sceneGraph().compositePyramid, m_visibleChannels);
+    viewport->SetChannelsFilter(&graph.compositePyramid, m_visibleChannels);
+    // The overlay of an edited extra channel shows while it is the one extra channel shown.
+    if (graph.DrawMode() != DrawMode::Composite && viewport->IsConnected(&graph.extraPyramid))
+        viewport->SetVisible(&graph.extraPyramid, m_visibleChannels.filter(ChannelFilter::Auxiliary).count() == 1);
 }
 
 void WorkSpaceView::NormalizeVisibleChannels(bool keepWorking) {
@@ -439,6 +447,11 @@ void WorkSpaceView::ChannelsChanged(unsigned changes) {
         connectSelectionPyramid();
 }
 
+void WorkSpaceView::DrawExtraModeChanged() {
+    if (m_workspace && masterViewport())
+        connectExtraPyramid();
+}
+
 void WorkSpaceView::WorkSpaceValidated() {
     if (m_workspace && m_window) {
         const unsigned deferred = m_workspace->DeferredWork();
@@ -518,24 +531,34 @@ void WorkSpaceView::SnapLayersToImageWindow(const ActiveLayers& exclude) {
         return;
     const DocumentData& document = *m_workspace->Document();
     std::vector<DRect> edges;
+    // A layer's edges are those of its opaque part, cut to its mask's.
+    const auto measure = [&](const Layer& layer) {
+        IRect bounds = layer.OpacityBounds().translated(layer.Offset());
+        if (bounds.isEmpty())
+            return;
+        if (layer.Mask()) {
+            const IRect mask = layer.MaskOpacityBounds().translated(layer.MaskOffset());
+            bounds = mask.isEmpty() ? IRect() : bounds & mask;
+        }
+        if (!bounds.isEmpty())
+            edges.push_back(DRect(bounds.left, bounds.top, bounds.right, bounds.bottom));
+    };
     const std::function<void(const LayerGroup&)> collect = [&](const LayerGroup& group) {
         for (const Layer::ptr_t& child : group.GetChildren()) {
             if (exclude.ExistLayer(child->Id()) || !child->IsVisible())
                 continue;
-            if (const auto* nested = qobject_cast<const LayerGroup*>(child.get())) {
+            measure(*child);
+            if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
                 collect(*nested);
-                continue;
-            }
-            const IRect bounds = child->OpacityBounds().translated(child->Offset());
-            if (!bounds.isEmpty())
-                edges.push_back(DRect(bounds.left, bounds.top, bounds.right, bounds.bottom));
         }
     };
     collect(*document.Root());
     const ISize size = document.Size();
     if (edges.size() == 1 && edges.front() == DRect(0, 0, size.width, size.height))
         edges.clear();
-    m_window->GetAssistantRW()->SetSnapLayers(edges);
+    DataView::Assistant* assistant = m_window->GetAssistantRW();
+    if (!edges.empty() || !assistant->GetSnapLayers().empty())
+        assistant->SetSnapLayers(edges);
 }
 
 void WorkSpaceView::ShowFilter(WorkSpaceFilter* filter) {

@@ -66,7 +66,7 @@ public:
     bool IsNavigatorFrozen() const { return !m_frozen.isEmpty(); }
 
     const DataStorage::ChannelSet& VisibleChannels() const { return m_visibleChannels; }
-    void SetVisibleChannels(const DataStorage::ChannelSet& channels);
+    void SetVisibleChannels(const DataStorage::ChannelSet& channels) override;
     void NormalizeVisibleChannels(bool keepWorking);
 
     void DPI_ToImageWindow();
@@ -84,6 +84,7 @@ public:
     void ChannelsChanged(unsigned changes) override;
     void ShowWorkingChannels() override { m_visibleChannels = m_workspace->WorkingChannels(); }
     void WorkSpaceValidated() override;
+    void DrawExtraModeChanged() override;
     void ResolutionChanged() override { DPI_ToImageWindow(); }
     void GuidelinesChanged() override { GuidesToImageWindow(); }
     bool HasImageWindow() const override { return m_window; }

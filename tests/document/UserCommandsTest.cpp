@@ -322,6 +322,8 @@ public:
     void ChannelsChanged(unsigned) override {}
     void ShowWorkingChannels() override {}
     void WorkSpaceValidated() override {}
+    void SetVisibleChannels(const DataStorage::ChannelSet&) override {}
+    void DrawExtraModeChanged() override {}
     void ResolutionChanged() override {}
     void GuidelinesChanged() override {}
     bool HasImageWindow() const override { return true; }

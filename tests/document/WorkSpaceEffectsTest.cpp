@@ -102,5 +102,30 @@ TEST_F(EffectsTest, IndicesNamingNoEffectChangeNothing) {
     workspace.Commit();
 }
 
+TEST(WorkSpaceEffects, AnEffectsNewValuesShowOnceItIsInvalidated) {
+    for (const bool givenChannels : {false, true}) {
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetSize({20, 20});
+        document.rw()->SetChannelSet(Fixture::rgba);
+        Layer::ptr_t layer = Fixture::seededLayer(1, {}, {20, 20}, 3);
+        layer.rw()->rwEffects().push_back(shared_ptr<LayerEffect>(new ColorOverlay));
+        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(document), "overlay", true);
+        EXPECT_EQ(Fixture::sampleAt(PixelPlane(workspace.SG_DataPyramid()), Channel::Blue, 5, 5), 0) << givenChannels;
+
+        workspace.BeginTransaction("Overlay", {}, BusyCommand);
+        static_cast<ColorOverlay*>(workspace.rwLayerEffect(1, 0))->params.color = QColor(0, 0, 255);
+        if (givenChannels)
+            workspace.InvalidateLayerEffects(1, 0, Fixture::rgba);
+        else
+            workspace.InvalidateLayerEffects(1, 0);
+        workspace.Commit();
+        const PixelPlane shown(workspace.SG_DataPyramid());
+        EXPECT_EQ(Fixture::sampleAt(shown, Channel::Red, 5, 5), 0) << givenChannels;
+        EXPECT_EQ(Fixture::sampleAt(shown, Channel::Blue, 5, 5), 255) << givenChannels;
+    }
+}
+
 } // namespace
 } // namespace Nirax::Document

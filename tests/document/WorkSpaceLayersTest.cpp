@@ -6,6 +6,7 @@
 #include "document/LayerCombinerFilter.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
+#include "support/CriticalLog.h"
 
 #include <QSignalSpy>
 
@@ -83,6 +84,8 @@ TEST(WorkSpaceNames, DefaultAndCopyNamesCountAsNumbers) {
         {{"A copy 2", "A copy 5"}, "Layer 1", "A copy 2", "A copy 6"},
         {{"A copy of mine"}, "Layer 1", "A", "A copy 2"},
         {{"Sky copycat"}, "Layer 1", "Sky copycat", "Sky copycat copy"},
+        {{"A%1 copy"}, "Layer 1", "A%1", "A%1 copy 2"},
+        {{"50%2 copy"}, "Layer 1", "50%2", "50%2 copy 2"},
     };
     for (const Case& c : cases) {
         DocumentData::ptr_t document(new DocumentData);
@@ -167,6 +170,25 @@ TEST_F(Tree, MovesIntoItselfAreRefusedAndLeaveTheDocumentUnchanged) {
     workspace.Rollback();
     EXPECT_EQ(workspace.Document().get(), before);
     EXPECT_EQ(children(0), (std::vector<unsigned>{1, 2, 6}));
+}
+
+TEST_F(Tree, IdsThatNameNoLayerAreLoggedAndSkipped) {
+    const QString missing = QStringLiteral("Can't find parent group for LayerId(%1)\n");
+    using Nirax::Test::CriticalLog;
+    CriticalLog log;
+    workspace.BeginTransaction("Move", {}, BusyCommand);
+    EXPECT_FALSE(workspace.MoveLayer(99, 0, 0, InsertBefore));
+    EXPECT_EQ(CriticalLog::take(), QStringList{missing.arg(99)});
+    ActiveLayers record;
+    record.ids = {99, 1};
+    workspace.MoveLayer(record, 4, 0, InsertBefore);
+    EXPECT_EQ(CriticalLog::take(), QStringList{missing.arg(99)});
+    EXPECT_EQ(children(4), (std::vector<unsigned>{1, 5}));
+    workspace.RemoveLayer(99, true);
+    workspace.RemoveLayer(0, true);
+    EXPECT_EQ(CriticalLog::take(), (QStringList{missing.arg(99), missing.arg(0)}));
+    EXPECT_EQ(children(0), (std::vector<unsigned>{2, 6}));
+    workspace.Rollback();
 }
 
 TEST_F(Tree, RemovingChoosesTheNextActiveLayerAndUngroupingKeepsOrder) {

@@ -6,6 +6,7 @@
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
 #include "document/WorkSpace.h"
+#include "support/CriticalLog.h"
 #include "support/Planes.h"
 
 #include <QSignalSpy>
@@ -88,12 +89,14 @@ TEST(WorkSpaceMerge, MergingKeepsTheCompositeAndRollsBackToTheFirstState) {
         std::vector<unsigned> listed;
         bool mergeListed, visibleOnly;
         std::vector<unsigned> rootAfter;
+        QStringList logged;
     };
     const Case cases[] = {
-        {"listed", {1, 2}, true, false, {2, 5}},        // the shallowest, last listed, gives the id
-        {"root in order", {1, 2, 5}, true, false, {5}}, // counts as all: the hidden layer goes too
-        {"all", {3}, false, false, {5}},
-        {"visible", {3}, false, true, {4, 5}}, // the hidden layer of a visible group survives on top
+        {"listed", {1, 2}, true, false, {2, 5}, {}},        // the shallowest, last listed, gives the id
+        {"root in order", {1, 2, 5}, true, false, {5}, {}}, // counts as all: the hidden layer goes too
+        {"all", {3}, false, false, {5}, {}},
+        {"visible", {3}, false, true, {4, 5}, {}}, // the hidden layer of a visible group survives on top
+        {"listed with a stale id", {1, 99, 2}, true, false, {2, 5}, {"Can't find parent group for LayerId(99)\n"}},
     };
     for (const Case& c : cases) {
         WorkSpace workspace;
@@ -106,7 +109,11 @@ TEST(WorkSpaceMerge, MergingKeepsTheCompositeAndRollsBackToTheFirstState) {
         record.ids = c.listed;
 
         workspace.BeginTransaction("Merge", {}, BusyLongOperation);
-        workspace.MergeLayer(record, c.mergeListed, c.visibleOnly);
+        {
+            Nirax::Test::CriticalLog log;
+            workspace.MergeLayer(record, c.mergeListed, c.visibleOnly);
+            EXPECT_EQ(Nirax::Test::CriticalLog::take(), c.logged) << c.name;
+        }
         EXPECT_EQ(rootIds(workspace), c.rootAfter) << c.name;
         const PixelPlane after(workspace.SG_DataPyramid());
         EXPECT_EQ(pictureDifference(after, before), "") << c.name;

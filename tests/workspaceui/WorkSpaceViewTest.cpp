@@ -103,6 +103,13 @@ protected:
         ASSERT_TRUE(eventually([&] { return validNow(); }));
     }
 
+    /// Gives layer 1 `mask` (none removes it) at `offset` in a step of its own.
+    void setMask(DataChannel* mask, IPoint offset, bool activate) {
+        workspace->BeginTransaction("Mask", {}, BusyCommand);
+        workspace->SetLayerMask(1, ChannelPtr(mask), offset, activate);
+        workspace->Commit();
+    }
+
     bool validNow() const { return workspace->SceneGraph().State() == Detail::cSceneGraph::eState::Valid; }
 
     PixelPlane shown() const { return PixelPlane(workspace->SceneGraph().compositePyramid); }
@@ -335,7 +342,7 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(filter->ImageWindowViewport(), window->MasterViewport());
     EXPECT_EQ(filter->NavigatorViewport(), navigator->Viewport());
     EXPECT_EQ(tool->ImageWindow(), nullptr) << "a tool taken off shows nowhere";
-    // A tool installed now sits beside the filter, also when the window comes back.
+    // A tool installed now sits beside the filter; a window that comes back gets the filter alone.
     const SmartPtr<RecordingTool> beside(new RecordingTool);
     workspace->SetTool(beside);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
@@ -347,7 +354,8 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(beside->ImageWindow(), nullptr);
     EXPECT_EQ(beside->ImageWindowMasterViewport(), nullptr);
     view->SetImageWindow(window);
-    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_FALSE(view->IsToolShown(beside.get()));
+    EXPECT_EQ(beside->ImageWindow(), nullptr);
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetTool(nullptr);
 
@@ -424,6 +432,80 @@ TEST_F(Shown, AStateThatEditsTheMaskShowsAllColoursOverIt) {
               (ChannelSet{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha, Channel::Mask}));
 }
 
+TEST_F(Shown, EditingAMaskShowsEveryColourUnderIt) {
+    // The user shows red alone; a mask taken up for editing shows the whole picture under it.
+    const ChannelSet maskShown{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha, Channel::Mask};
+    show({300, 200});
+    for (const bool activatedApart : {false, true}) {
+        view->SetVisibleChannels(ChannelSet{Channel::Red, Channel::Alpha});
+        setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, !activatedApart);
+        if (activatedApart)
+            workspace->SetMaskActivated(1);
+        EXPECT_EQ(workspace->WorkingChannels(), ChannelSet{Channel::Mask}) << activatedApart;
+        EXPECT_EQ(view->VisibleChannels(), maskShown) << activatedApart;
+        workspace->SetMaskActivated(0);
+        EXPECT_EQ(view->VisibleChannels(), rgba) << activatedApart;
+        setMask(nullptr, {}, false);
+    }
+}
+
+TEST_F(Shown, ANewLookOfTheEditedMaskReachesTheWindowAlsoWhileAValidationIsDue) {
+    show({300, 200});
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, true);
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    ASSERT_TRUE(eventually([&] { return validNow() && viewport->IsConnected(extra); }));
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::Mask);
+    workspace->InvalidateLayer(1, ChannelSet{Channel::Mask}, true);
+    ASSERT_FALSE(validNow());
+    workspace->SetDrawExtraMode_Mask(Detail::cSceneGraph::eDrawExtraMode::Over1);
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::MaskInverted);
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    EXPECT_EQ(viewport->DrawEffect(extra), DataView::DrawEffect::MaskInverted);
+}
+
+TEST_F(Shown, LayerEdgesToSnapToAreCutToTheMasks) {
+    show({300, 200});
+    struct Case {
+        IRect opaque; // of a 100 x 100 mask
+        IPoint maskOffset;
+        std::vector<DRect> edges;
+    };
+    const Case cases[] = {
+        {{10, 10, 60, 40}, {}, {DRect(10, 10, 60, 40)}},
+        {{0, 0, 50, 50}, {20, 30}, {DRect(20, 30, 70, 80)}},
+        {{0, 0, 100, 100}, {250, 150}, {DRect(250, 150, 300, 200)}}, // a mask past the layer's edge
+        {{}, {}, {}},                                                // a mask that hides all drops the layer
+    };
+    for (const Case& c : cases) {
+        auto* mask = new DataChannel({100, 100}, ChannelType::UInt8);
+        const std::uint8_t full = 255;
+        if (!c.opaque.isEmpty())
+            mask->fillRect(c.opaque, &full);
+        setMask(mask, c.maskOffset, false);
+        view->SnapLayersToImageWindow();
+        EXPECT_EQ(window->GetAssistant()->GetSnapLayers(), c.edges) << c.maskOffset.x;
+    }
+}
+
+TEST_F(Shown, TheEditedChannelsOverlayShowsWhileItIsTheOneExtraChannelShown) {
+    show({300, 200});
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, false);
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    struct Case {
+        ChannelSet working;
+        bool shown; // the alpha channel is always shown beside the one edited
+    };
+    for (const Case& c : {Case{ChannelSet{Channel::Alpha}, true}, Case{ChannelSet{Channel::Mask}, false}}) {
+        workspace->SetWorkingChannels(c.working);
+        ASSERT_TRUE(
+            eventually([&] { return validNow() && viewport->IsConnected(extra) && viewport->IsVisible(extra); }));
+        view->SetVisibleChannels(ChannelSet{Channel::Red});
+        EXPECT_EQ(viewport->IsVisible(extra), c.shown) << c.shown;
+    }
+}
+
 TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
     show({300, 200});
     const ChannelSet redShown{Channel::Red, Channel::Alpha};
@@ -461,6 +543,19 @@ TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
     EXPECT_TRUE(reduced->IsVisible(live));
     view->SetFreezeNavigator(false); // not frozen: nothing
     EXPECT_TRUE(reduced->IsVisible(live));
+}
+
+TEST_F(Shown, AFrozenNavigatorKeepsTheLevelItDrawsAtItsZoom) {
+    show({1600, 1200});
+    GPU::FastViewport* reduced = navigator->Viewport();
+    const DataPyramid& live = workspace->SceneGraph().compositePyramid;
+    double scale = reduced->ImageZoom();
+    const int level = live.GetLevelForScale(scale);
+    ASSERT_GT(level, 0);
+    view->SetFreezeNavigator(true);
+    ASSERT_TRUE(reduced->BaseImage());
+    EXPECT_EQ(reduced->BaseImage()->size(), live.level(level).size());
+    EXPECT_EQ(sampleAt(PixelPlane(*reduced->BaseImage()), Channel::Red, 5, 5), 40);
 }
 
 TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {

@@ -78,6 +78,7 @@ public:
     void SetSnapMode(SnapModes mode) { m_snapMode = mode; }
     void SetSnapPoints(const std::vector<DPoint>& points) { m_snapPoints = points; }
     void SetSnapLayers(const std::vector<DRect>& layers) { m_snapLayers = layers; }
+    const std::vector<DRect>& GetSnapLayers() const { return m_snapLayers; }
     bool CanSnap(SnapModes mode, const GPU::FastViewport* viewport) const;
     /// These return the shift to add to what is dragged, set `snapped` to 1 on each axis that found a target, and
     /// highlight the targets.
