@@ -254,20 +254,21 @@ void SixBySixDemosaic::run(ProgressData* progress) {
     for (int y = first + 1; y <= first + 6; ++y)
         load(y);
     RowProgress rows(progress, m_height);
-    for (int n = first; n < m_height; ++n) {
-        load(n + 7);
-        twoSidedGreens(n + 6);
-        oneSidedGreens(n + 5);
-        greensBetweenLikes(n + 4);
-        otherGreens(n + 3);
-        fullEstimates(n + 2);
-        variation(n + 1);
-        if (n >= 0) {
-            choose(n);
-            rows.nextRow();
+    m_rows.writing([&] {
+        for (int n = first; n < m_height; ++n) {
+            load(n + 7);
+            twoSidedGreens(n + 6);
+            oneSidedGreens(n + 5);
+            greensBetweenLikes(n + 4);
+            otherGreens(n + 3);
+            fullEstimates(n + 2);
+            variation(n + 1);
+            if (n >= 0) {
+                choose(n);
+                rows.nextRow();
+            }
         }
-    }
-    m_rows.finish();
+    });
 }
 
 } // namespace
