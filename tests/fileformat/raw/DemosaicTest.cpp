@@ -65,7 +65,8 @@ std::vector<Sensor> sensors() {
          false,
          {6, 8},
          // Its estimates along rows lean on greens three rows away, across a step of 0.5.
-         0.05f},
+         0.05f,
+         6},
     };
 }
 
@@ -222,6 +223,27 @@ TEST_P(Demosaicers, StopKeepsTheRowsWrittenAndTheMosaicBelow) {
         EXPECT_EQ(rowsFinished(plane, mosaic, finished), std::max(after + 1, sensor.rowsAtFirstStep))
             << sensor.name << " stopped after " << after;
     }
+}
+
+// Red and blue at the green sites are clamped at 0 from row 6 on; the first six rows keep negative estimates.
+TEST(SixBySix, RedAndBlueAtGreenSitesAreClampedBelowTheFirstSixRows) {
+    const Layout xtrans = [](int x, int y) { return sixBySix[y % 6][x % 6]; };
+    const Scene checks = [&](int x, int y, int c) {
+        const float v = (x / 3 + y / 2) % 2 ? 0.9f : 0.05f;
+        return c == green ? v : 1.0f - v;
+    };
+    const ISize size(60, 60);
+    PixelPlane plane = mosaicOf(rgb(), size, xtrans, checks);
+    CameraSensor::FujiDeMosaic6x6(plane, patternOf(6, 6, xtrans), nullptr);
+    const std::vector<float> out = pixelsOf(plane, rgb());
+    int negative[2] = {0, 0}; // in the first six rows, in the others
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            if (xtrans(x, y) == green)
+                for (const int c : {red, blue})
+                    negative[y < 6 ? 0 : 1] += out[(std::size_t(y) * size.width + x) * 3 + c] < 0;
+    EXPECT_GT(negative[0], 0);
+    EXPECT_EQ(negative[1], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Raw, Demosaicers, testing::ValuesIn(sensors()),
