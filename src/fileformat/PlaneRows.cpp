@@ -66,7 +66,7 @@ const uchar* RowReader::row(int y) {
 
 RowWriter::RowWriter(PixelPlane& plane, const PixelFormat& format, Coverage coverage)
     : RowBand(plane.size(), format), m_plane(&plane), m_coverage(coverage),
-      m_visited(std::size_t(bandOf(plane.height())) + 1) {}
+      m_visited(std::size_t(bandOf(plane.height())) + 1), m_rowsVisited(std::size_t(m_rows)) {}
 
 uchar* RowWriter::row(int y) {
     if (!holds(y)) {
@@ -78,12 +78,30 @@ uchar* RowWriter::row(int y) {
         else if (m_coverage == Coverage::Partial)
             std::fill(m_bytes.begin(), m_bytes.end(), uchar(0));
         m_visited[std::size_t(bandOf(y))] = true;
+        std::fill(m_rowsVisited.begin(), m_rowsVisited.end(), false);
     }
+    m_rowsVisited[std::size_t(y - m_area.top)] = true;
     return address(y);
 }
 
 void RowWriter::flush() {
     setData(*m_plane, std::exchange(m_area, {}), m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
+}
+
+void RowWriter::flushWritten() {
+    const IRect area = std::exchange(m_area, {});
+    for (int top = area.top; top < area.bottom;) {
+        if (!m_rowsVisited[std::size_t(top - area.top)]) {
+            ++top;
+            continue;
+        }
+        int bottom = top + 1;
+        while (bottom < area.bottom && m_rowsVisited[std::size_t(bottom - area.top)])
+            ++bottom;
+        setData(*m_plane, IRect(0, top, area.right, bottom), m_bytes.data() + std::size_t(top - area.top) * m_rowBytes,
+                std::ptrdiff_t(m_rowBytes), m_format);
+        top = bottom;
+    }
 }
 
 DecodeTargets::DecodeTargets(Requests requests, const ISize& size, const PixelFormat& format) {

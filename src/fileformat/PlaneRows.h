@@ -90,7 +90,8 @@ private:
 };
 
 /// Pixels may be written in any number of visits to their row, and then flush() called. Pixels of a band that
-/// nobody writes become 0, unless the caller writes every pixel of every band that it visits.
+/// nobody writes become 0, unless the caller writes every pixel of every band that it visits. flushWritten() puts
+/// only the rows visited into the plane, for a writer that stops halfway through a band.
 class RowWriter : public RowBand {
 public:
     enum class Coverage { Partial, WholeBands };
@@ -102,11 +103,14 @@ public:
     /// Holds what earlier visits wrote. Valid until the next call.
     uchar* row(int y);
     void flush();
+    /// Like flush(), but the rows of the band that no visit reached keep what the plane holds.
+    void flushWritten();
 
 private:
     PixelPlane* m_plane;
     Coverage m_coverage;
-    std::vector<bool> m_visited; ///< For each band.
+    std::vector<bool> m_visited;     ///< For each band.
+    std::vector<bool> m_rowsVisited; ///< For each row of the current band.
 };
 
 /// The planes that one pass over a file fills: the picture, a reduced one, or both.

@@ -34,6 +34,8 @@ private:
     /// Rows that the pass starts above the picture: the estimates of a row lean on the rows above it with a weight
     /// that halves with each row, so what lies beyond these rows does not reach the picture.
     static constexpr int lead = 12;
+    /// The rows that are finished before the first progress step: a stop leaves them demosaiced.
+    static constexpr int firstRows = 6;
 
     unsigned char code(int x, int y) const { return uchar(m_pattern[6 * mod6(y) + mod6(x)]); }
     bool green(int x, int y) const { return code(x, y) == G; }
@@ -173,13 +175,16 @@ void SixBySixDemosaic::otherGreens(int y) {
 void SixBySixDemosaic::fullEstimates(int y) {
     Triple* fh = m_full[H][y];
     Triple* fv = m_full[V][y];
+    // Red and blue at green sites are not negative, but in the first rows and those above them.
+    const bool clamp = y >= firstRows;
     for (int x = 0; x < m_width; ++x) {
         const float s = S(x, y);
         if (green(x, y)) {
             for (const Direction d : {H, V}) {
                 const Triple& v = vec(d, x, y);
                 const float red = s - v[R], blue = s - v[B];
-                (d == H ? fh : fv)[x] = {red < 0 ? 0.0f : red, s, blue < 0 ? 0.0f : blue};
+                (d == H ? fh : fv)[x] =
+                    clamp ? Triple{red < 0 ? 0.0f : red, s, blue < 0 ? 0.0f : blue} : Triple{red, s, blue};
             }
             continue;
         }
@@ -254,20 +259,25 @@ void SixBySixDemosaic::run(ProgressData* progress) {
     for (int y = first + 1; y <= first + 6; ++y)
         load(y);
     RowProgress rows(progress, m_height);
-    for (int n = first; n < m_height; ++n) {
-        load(n + 7);
-        twoSidedGreens(n + 6);
-        oneSidedGreens(n + 5);
-        greensBetweenLikes(n + 4);
-        otherGreens(n + 3);
-        fullEstimates(n + 2);
-        variation(n + 1);
-        if (n >= 0) {
-            choose(n);
-            rows.nextRow();
+    m_rows.writing([&] {
+        for (int n = first; n < m_height; ++n) {
+            load(n + 7);
+            twoSidedGreens(n + 6);
+            oneSidedGreens(n + 5);
+            greensBetweenLikes(n + 4);
+            otherGreens(n + 3);
+            fullEstimates(n + 2);
+            variation(n + 1);
+            if (n >= 0)
+                choose(n);
+            if (n == firstRows - 1) {
+                for (int step = 0; step < firstRows; ++step)
+                    rows.nextRow();
+            } else if (n >= firstRows) {
+                rows.nextRow();
+            }
         }
-    }
-    m_rows.finish();
+    });
 }
 
 } // namespace

@@ -321,30 +321,31 @@ void BayerDemosaic::run(ProgressData* progress, ProgressData* shared) {
     otherAtColorSites(0);
 
     RowProgress rows(progress, m_height);
-    for (int e = 0; e < m_height; ++e) {
-        if (e < m_height - 7) {
-            readRow(e + 7);
-        } else {
-            m_window.copyRow(e + 7, e + 5);
+    m_rows.writing([&] {
+        for (int e = 0; e < m_height; ++e) {
+            if (e < m_height - 7) {
+                readRow(e + 7);
+            } else {
+                m_window.copyRow(e + 7, e + 5);
+            }
+            greenDifferences(e + 6);
+            greenSiteDifferences(e + 5);
+            colorSiteDifferences(e + 4);
+            gradientSums(e + 3);
+            directions(e + 2);
+            greenAtColorSites(e + 2);
+            otherAtColorSites(e + 1);
+            if (e == 0)
+                m_window.copyRow(-1, 1);
+            colorsAtGreenSites(e);
+            if (const int y = m_first + e; y >= m_writeFrom && y < m_writeTo) {
+                m_rows.write(y, m_window[e]);
+                DataStorage::countStep(shared);
+            }
+            rows.nextRow();
+            require(!DataStorage::stopRequested(shared), ErrorText::Canceled);
         }
-        greenDifferences(e + 6);
-        greenSiteDifferences(e + 5);
-        colorSiteDifferences(e + 4);
-        gradientSums(e + 3);
-        directions(e + 2);
-        greenAtColorSites(e + 2);
-        otherAtColorSites(e + 1);
-        if (e == 0)
-            m_window.copyRow(-1, 1);
-        colorsAtGreenSites(e);
-        if (const int y = m_first + e; y >= m_writeFrom && y < m_writeTo) {
-            m_rows.write(y, m_window[e]);
-            DataStorage::countStep(shared);
-        }
-        rows.nextRow();
-        require(!DataStorage::stopRequested(shared), ErrorText::Canceled);
-    }
-    m_rows.finish();
+    });
 }
 
 } // namespace

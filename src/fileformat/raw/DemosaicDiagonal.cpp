@@ -212,25 +212,26 @@ void DiagonalDemosaic::run(ProgressData* progress) {
     }
 
     RowProgress rows(progress, m_height);
-    for (int y = 0; y < m_height; ++y) {
-        if (y < m_height - 3)
-            readRow(y + 3);
-        else
-            m_raw.copyRow(y + 3, y + 1);
-        if (m_greenEven) {
-            greenDifferences(y + 2);
-            greenSites(y + 2);
-            otherColors(y + 1);
-        } else {
-            greenDifferences(y + 3);
-            greenSites(y + 2);
-            otherColors(y + 2);
+    m_rows.writing([&] {
+        for (int y = 0; y < m_height; ++y) {
+            if (y < m_height - 3)
+                readRow(y + 3);
+            else
+                m_raw.copyRow(y + 3, y + 1);
+            if (m_greenEven) {
+                greenDifferences(y + 2);
+                greenSites(y + 2);
+                otherColors(y + 1);
+            } else {
+                greenDifferences(y + 3);
+                greenSites(y + 2);
+                otherColors(y + 2);
+            }
+            variation(y + 1);
+            chooseAndWrite(y);
+            rows.nextRow();
         }
-        variation(y + 1);
-        chooseAndWrite(y);
-        rows.nextRow();
-    }
-    m_rows.finish();
+    });
 }
 
 } // namespace

@@ -160,19 +160,20 @@ void ExrDemosaic::run(ProgressData* progress) {
     gradients(0);
 
     RowProgress rows(progress, m_height);
-    for (int e = 0; e < m_height; ++e) {
-        if (e < m_height - 5)
-            readRow(e + 5);
-        else
-            m_window.copyRow(e + 5, e + 3);
-        greenDifferences(e + 4);
-        greenSiteDifferences(e + 3);
-        colorSiteDifferences(e + 2);
-        gradients(e + 1);
-        chooseAndWrite(e);
-        rows.nextRow();
-    }
-    m_rows.finish();
+    m_rows.writing([&] {
+        for (int e = 0; e < m_height; ++e) {
+            if (e < m_height - 5)
+                readRow(e + 5);
+            else
+                m_window.copyRow(e + 5, e + 3);
+            greenDifferences(e + 4);
+            greenSiteDifferences(e + 3);
+            colorSiteDifferences(e + 2);
+            gradients(e + 1);
+            chooseAndWrite(e);
+            rows.nextRow();
+        }
+    });
 }
 
 } // namespace

@@ -54,7 +54,7 @@ private:
 
 /// Reads and writes whole rows of a plane's colour channels as interleaved floats, through bands of a tile's
 /// height, so that each tile is opened once a band and not once a row. Reading ahead of the rows written makes it
-/// safe in place. Call finish() once the last row is written.
+/// safe in place. Call finish() once the last row is written, or write the rows within writing().
 class PlaneRowAccess {
 public:
     PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels) : PlaneRowAccess(plane, plane, channels) {}
@@ -76,6 +76,18 @@ public:
         std::memcpy(m_writer.row(y), static_cast<const void*>(row), m_writer.rowBytes());
     }
     void finish() { m_writer.flush(); }
+    /// Calls `writeRows` and then finish(). Should it throw, as a stop does, the rows that it wrote until then reach
+    /// the plane all the same, and every other row keeps what it held.
+    template <class Rows>
+    void writing(Rows&& writeRows) {
+        try {
+            writeRows();
+        } catch (...) {
+            m_writer.flushWritten();
+            throw;
+        }
+        finish();
+    }
 
 private:
     using PixelFormat = DataStorage::PixelFormat;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace Nirax::Test {
@@ -34,8 +35,9 @@ struct Sensor {
     Layout layout;
     QByteArray pattern;
     bool fourColors = false;
-    ISize minimum;        ///< the smallest plane that is worked on
-    float fringe = 1e-5f; ///< the false colour allowed beside a step edge of 0.5
+    ISize minimum;           ///< the smallest plane that is worked on
+    float fringe = 1e-5f;    ///< the false colour allowed beside a step edge of 0.5
+    int rowsAtFirstStep = 1; ///< the rows written when the first progress step is counted
 };
 
 std::vector<Sensor> sensors() {
@@ -63,7 +65,8 @@ std::vector<Sensor> sensors() {
          false,
          {6, 8},
          // Its estimates along rows lean on greens three rows away, across a step of 0.5.
-         0.05f},
+         0.05f,
+         6},
     };
 }
 
@@ -170,6 +173,79 @@ TEST_P(Demosaicers, StopFlagEndsTheWorkAsCanceled) {
     }
 }
 
+/// Raises the stop flag once `stopAfter` steps are counted.
+struct StopAfter : DataStorage::ProgressData {
+    explicit StopAfter(int after) : stopAfter(after) {}
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        if ((steps += count) >= stopAfter)
+            stopFlag = true;
+    }
+    std::atomic<int> steps = 0;
+    int stopAfter;
+};
+
+/// How many rows equal those of the finished work, checking that all others still hold the mosaic.
+int rowsFinished(const PixelPlane& plane, const PixelPlane& mosaic, const PixelPlane& finished) {
+    const std::vector<float> out = pixelsOf(plane, rgb()), before = pixelsOf(mosaic, rgb()),
+                             done = pixelsOf(finished, rgb());
+    const auto row = [&](const std::vector<float>& samples, int y) {
+        const auto begin = samples.begin() + std::ptrdiff_t(y) * plane.width() * 3;
+        return std::vector<float>(begin, begin + plane.width() * 3);
+    };
+    int count = 0;
+    for (int y = 0; y < plane.height(); ++y) {
+        if (row(out, y) == row(done, y) && row(out, y) != row(before, y))
+            ++count;
+        else
+            EXPECT_EQ(row(out, y), row(before, y)) << "row " << y << " is neither the mosaic nor finished";
+    }
+    return count;
+}
+
+// A stop keeps the rows written before it, and the mosaic in every other row.
+TEST_P(Demosaicers, StopKeepsTheRowsWrittenAndTheMosaicBelow) {
+    const Sensor& sensor = GetParam();
+    const Scene scene = [](int x, int y, int c) { return 0.05f + 0.9f * float((x * 7 + y * 13 + c * 5) % 17) / 16; };
+    const PixelPlane mosaic = mosaicOf(sensor.fourColors ? gcmy() : rgb(), {42, 200}, sensor.layout, scene);
+    PixelPlane finished = mosaic;
+    sensor.method(finished, sensor.pattern, nullptr);
+    for (const int after : {1, 10, 100}) {
+        PixelPlane plane = mosaic;
+        StopAfter progress(after);
+        EXPECT_THROW(sensor.method(plane, sensor.pattern, &progress), FileFormatError);
+        // The four-colour method writes into a plane of its own, which replaces the mosaic only at the end.
+        if (sensor.fourColors) {
+            EXPECT_EQ(pixelsOf(plane, gcmy()), pixelsOf(mosaic, gcmy())) << "stopped after " << after;
+            continue;
+        }
+        // The step after the last one counted throws, once its row is written.
+        EXPECT_EQ(rowsFinished(plane, mosaic, finished), std::max(after + 1, sensor.rowsAtFirstStep))
+            << sensor.name << " stopped after " << after;
+    }
+}
+
+// Red and blue at the green sites are clamped at 0 from row 6 on; the first six rows keep negative estimates.
+TEST(SixBySix, RedAndBlueAtGreenSitesAreClampedBelowTheFirstSixRows) {
+    const Layout xtrans = [](int x, int y) { return sixBySix[y % 6][x % 6]; };
+    const Scene checks = [&](int x, int y, int c) {
+        const float v = (x / 3 + y / 2) % 2 ? 0.9f : 0.05f;
+        return c == green ? v : 1.0f - v;
+    };
+    const ISize size(60, 60);
+    PixelPlane plane = mosaicOf(rgb(), size, xtrans, checks);
+    CameraSensor::FujiDeMosaic6x6(plane, patternOf(6, 6, xtrans), nullptr);
+    const std::vector<float> out = pixelsOf(plane, rgb());
+    int negative[2] = {0, 0}; // in the first six rows, in the others
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            if (xtrans(x, y) == green)
+                for (const int c : {red, blue})
+                    negative[y < 6 ? 0 : 1] += out[(std::size_t(y) * size.width + x) * 3 + c] < 0;
+    EXPECT_GT(negative[0], 0);
+    EXPECT_EQ(negative[1], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Raw, Demosaicers, testing::ValuesIn(sensors()),
                          [](const testing::TestParamInfo<Sensor>& info) { return info.param.name; });
 
@@ -194,6 +270,24 @@ TEST(BayerBands, AllCoresGiveWhatTheSinglePassGives) {
     DataStorage::ProgressData stopped;
     stopped.stopFlag = true;
     EXPECT_THROW(Demosaicing::bayerInBands(plane, pattern, &stopped, 64), FileFormatError);
+}
+
+// Bands that stop on several cores keep every row that they counted, and only those, also in a band of two rows of
+// tiles that stops in its second.
+TEST(BayerBands, StopKeepsEveryRowCounted) {
+    const Layout bayer = [](int x, int y) { return (x & 1) + (y & 1); };
+    const QByteArray pattern = patternOf(8, 2, bayer);
+    const Scene scene = [](int x, int y, int c) { return float((x * 7919 + y * 104729 + c * 31) % 1000) / 1000.0f; };
+    const PixelPlane mosaic = mosaicOf(rgb(), {40, 1000}, bayer, scene);
+    PixelPlane finished = mosaic;
+    Demosaicing::bayerInBands(finished, pattern, nullptr, 0);
+    for (const int after : {1, 300}) {
+        PixelPlane plane = mosaic;
+        StopAfter progress(after);
+        EXPECT_THROW(Demosaicing::bayerInBands(plane, pattern, &progress, 128), FileFormatError);
+        EXPECT_LT(progress.steps, plane.height());
+        EXPECT_EQ(rowsFinished(plane, mosaic, finished), progress.steps) << "stopped after " << after;
+    }
 }
 
 // Balancing the samples as the demosaicing reads them gives the picture of the two steps one after the other, in
