@@ -111,37 +111,42 @@ void MakeGradXY(int n, const IRect& p, const float* values, float* gx, float* gy
             }
 }
 
-/// Highlight and shadow amounts of one point, as fractions of the full scale.
-std::pair<float, float> shade(float signedDistance, std::uint8_t mask, float gx, float gy, const EmbossLevel& level) {
+/// The lit and shaded parts of one point's shade, and the weight that fades them at the relief's edge.
+struct Shade {
+    float light = 0, dark = 0, weight = 0;
+};
+
+Shade shade(float signedDistance, std::uint8_t mask, float gx, float gy, const EmbossLevel& level) {
     const float d = std::abs(signedDistance);
     const float r = level.radius;
     float weight = 1;
     if (level.position == 1 || mask != Detail::OffSide) {
         if (!(d < r))
-            return {0.0f, 0.0f};
+            return {};
         if (d > r - 1)
             weight = std::max(0.0f, r - d);
     } else {
         if (!(d < 1))
-            return {0.0f, 0.0f};
+            return {};
         weight = std::max(0.0f, 1 - d);
     }
     const float p = gx / float(level.gradient), q = gy / float(level.gradient);
     const float t = p * p + q * q;
     if (t > 1)
-        return {0.0f, 0.0f}; // too steep for a surface normal
+        return {}; // too steep for a surface normal
     const float z = std::sqrt(1 - t) * level.k;
     const float sigma = (level.ly * q - level.lx * p + level.lz * z) / std::sqrt(z * z + t);
-    return {std::max(sigma, 0.0f) * weight, std::max(-sigma, 0.0f) * weight};
+    return {std::max(sigma, 0.0f), std::max(-sigma, 0.0f), weight};
 }
 
+/// A part of the shade as a sample: scaled to the full scale first, then weighted, dropping the fraction.
 template <class T>
-T amount(float fraction) {
+T amount(float part, float weight) {
     constexpr float full = Detail::fullScale<T>();
     if constexpr (std::is_floating_point_v<T>)
-        return std::clamp(fraction, 0.0f, 1.0f);
+        return std::clamp(part * weight, 0.0f, 1.0f);
     else
-        return T(std::clamp(float(int(fraction * full)), 0.0f, full));
+        return T(std::clamp(float(int(part * full * weight)), 0.0f, full));
 }
 
 /// Steps 5.2 to 5.5 for one block: the signed distance, the gradient, the shading, the amounts into the scratch plane
@@ -176,9 +181,9 @@ bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLev
                 return false;
             for (int x = rect.left; x < rect.right; ++x) {
                 const std::size_t i = std::size_t(y - read.top) * std::size_t(width) + std::size_t(x - read.left);
-                const auto [hl, sh] = shade(distances[i], mask[i], gx[i], gy[i], level);
-                highlights[i] = amount<T>(hl);
-                shadows[i] = amount<T>(sh);
+                const Shade point = shade(distances[i], mask[i], gx[i], gy[i], level);
+                highlights[i] = amount<T>(point.light, point.weight);
+                shadows[i] = amount<T>(point.dark, point.weight);
             }
         }
     DataChannel* hlChannel = scratch.channelReadWrite(Channel::A);

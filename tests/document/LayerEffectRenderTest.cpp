@@ -365,6 +365,27 @@ TEST(Emboss, TheLightFromAboveLightsTheUpperRim) {
     }
 }
 
+TEST(Emboss, TheEdgeWeightScalesTheFullScaleShade) {
+    // Without smoothing the alpha is the highlight amount itself; at the relief's edge it is the shade at full
+    // scale times the fading weight, which truncates one level away from the weighted shade scaled afterwards.
+    const struct {
+        float radius;
+        int size;
+        IPoint at;
+        long sample;
+    } rows[] = {{20.865f, 9, {72, 48}, 10928}, {26.228f, 10, {61, 37}, 34185}, {27.439f, 12, {68, 27}, 42728}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.radius);
+        const DataChannel alpha = disc(ChannelType::UInt16, {120, 120}, 60.3f, 59.8f, row.radius);
+        Emboss emboss;
+        emboss.params.smooth = 0;
+        emboss.params.size = row.size;
+        BufferMgr buffers;
+        const Rendered out = render(emboss, alpha, buffers);
+        EXPECT_EQ(std::lround(out.alphaAt(row.at.x, row.at.y) * 65535), row.sample);
+    }
+}
+
 TEST(Emboss, ClearsTheGrownChangeWhereNoReliefReaches) {
     const DataChannel square =
         shape(ChannelType::UInt8, {200, 200}, [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30; });

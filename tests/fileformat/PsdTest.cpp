@@ -12,6 +12,8 @@
 
 #include <QtEndian>
 
+#include <tuple>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -678,6 +680,60 @@ TEST_F(Psd, MetadataSectionsComeInTheOrderOfTheirResources) {
         MemoryDevice device(build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = c.resources}));
         auto meta = makeShared<MetaData>();
         ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        std::vector<QByteArray> names;
+        for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
+            names.push_back(section->Name());
+        EXPECT_EQ(names, c.sections);
+    }
+}
+
+TEST_F(Psd, EachMetadataResourceOfAKindAddsToTheOnesBeforeIt) {
+    const auto exif = [](quint16 id, const char* entry) {
+        return resource(id, hex(("4d4d002a00000008 0001 " + QByteArray(entry) + " 00000000").constData()));
+    };
+    const auto grid = [](std::vector<std::pair<qint32, char>> guides) {
+        QByteArray data;
+        for (const quint32 value : {1u, 576u, 576u, quint32(guides.size())})
+            put32(data, value);
+        for (const auto& [location, horizontal] : guides) {
+            put32(data, quint32(location));
+            data.append(horizontal);
+        }
+        return resource(1032, data);
+    };
+    const QByteArray orientation = exif(1058, "011200030000000100060000"),
+                     resolutionUnit = exif(1059, "012800030000000100030000");
+    const QByteArray city = resource(1028, QByteArray::fromHex("1c025a0009") + "Reykjavik"),
+                     country = resource(1028, QByteArray::fromHex("1c02650007") + "Iceland");
+    const struct {
+        const char* name;
+        QByteArray resources;
+        std::vector<std::tuple<const char*, const char*, QVariant>> values;
+        std::vector<QByteArray> sections;
+    } cases[] = {
+        {"two Exif streams",
+         orientation + city + resolutionUnit,
+         {{"/TMP/IFD0", "Orientation", 6}, {"/TMP/IFD0", "ResolutionUnit", 3}},
+         {"TMP", "IPTC", "STD"}},
+        {"two IPTC records",
+         city + orientation + country,
+         {{"/IPTC", "City", "Reykjavik"}, {"/IPTC", "Country", "Iceland"}},
+         {"IPTC", "TMP", "STD"}},
+        // The second block's horizontal guides take the place of the first's; its lack of vertical ones keeps them.
+        {"two grids",
+         grid({{3200, 1}, {8016, 0}}) + orientation + grid({{6400, 1}, {9600, 1}}),
+         {{"/NIRAX", "GuidelinesHorz", "200;300;"}, {"/NIRAX", "GuidelinesVert", "250.5;"}},
+         {"NIRAX", "TMP", "STD"}},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice device(build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = c.resources}));
+        auto meta = makeShared<MetaData>();
+        ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+        for (const auto& [section, name, value] : c.values)
+            EXPECT_EQ(meta->GetValue(section, name).toString().toStdString(), value.toString().toStdString())
+                << section << " " << name;
         std::vector<QByteArray> names;
         for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
             names.push_back(section->Name());

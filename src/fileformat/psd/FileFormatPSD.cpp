@@ -64,14 +64,15 @@ struct OpenPsd : PsdFileStruct {
 
     void store(shared_ptr<MetaData>& metaData) const {
         PContainerNode root;
-        // Each kind adds its section in the order of the file's resources.
-        for (const Metadata kind : metadataOrder) {
-            if (kind == Metadata::Exif)
-                storeExif(root);
-            else if (kind == Metadata::Iptc && !iptcData.isEmpty())
-                TagsFileStruct::ParseIPTC(root, iptcData);
-            else if (kind == Metadata::Guides)
-                storeGuides(root);
+        // Each block adds to the metadata in the order of the file's resources, so each kind's section comes where
+        // its first block does.
+        for (const MetadataBlock& block : metadataBlocks) {
+            if (block.kind == MetadataBlock::Kind::Exif)
+                storeExif(root, block.bytes);
+            else if (block.kind == MetadataBlock::Kind::Iptc && !block.bytes.isEmpty())
+                TagsFileStruct::ParseIPTC(root, block.bytes);
+            else if (block.kind == MetadataBlock::Kind::Guides)
+                storeGuides(root, block);
         }
         const Resolution resolution{xResolution, yResolution,
                                     resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
@@ -81,23 +82,24 @@ struct OpenPsd : PsdFileStruct {
         if (metaData)
             metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
     }
-    void storeExif(PContainerNode& root) const {
-        if (exifData.isEmpty())
+    static void storeExif(PContainerNode& root, const QByteArray& stream) {
+        if (stream.isEmpty())
             return;
-        MemoryDevice bytes(exifData);
+        MemoryDevice bytes(stream);
         try { // The stream's own mark gives its byte order.
             TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
         } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
         }
     }
-    void storeGuides(PContainerNode& root) const {
-        if (horizontalGuides.empty() && verticalGuides.empty())
+    /// A list of this block's takes the place of the same list of an earlier one.
+    static void storeGuides(PContainerNode& root, const MetadataBlock& block) {
+        if (block.horizontalGuides.empty() && block.verticalGuides.empty())
             return;
         PContainerNode guides = root.GetOrCreateContainer("NIRAX");
-        if (!horizontalGuides.empty())
-            guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
-        if (!verticalGuides.empty())
-            guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
+        if (!block.horizontalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesHorz", guideText(block.horizontalGuides)));
+        if (!block.verticalGuides.empty())
+            guides.AddNode(PDataNode("GuidelinesVert", guideText(block.verticalGuides)));
     }
     /// The file's own profile, the standard one of the colour space when it has none. One of another colour space
     /// cannot describe the pixels, and the standard one stands for it too.

@@ -227,23 +227,13 @@ void PsdFileStruct::readResources(bool thumbnailOnly) {
 }
 
 void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
-    // The metadata keeps the order of the file.
-    const auto note = [&](Metadata kind) {
-        if (std::find(metadataOrder.begin(), metadataOrder.end(), kind) == metadataOrder.end())
-            metadataOrder.push_back(kind);
-    };
+    using Kind = MetadataBlock::Kind;
     switch (id) {
     case ResolutionInfo: readResolution(data, size); break;
     case IccProfile: iccProfile = bytesAt(data, size); break;
-    case Iptc:
-        iptcData = bytesAt(data, size);
-        note(Metadata::Iptc);
-        break;
+    case Iptc: metadataBlocks.push_back({Kind::Iptc, bytesAt(data, size), {}, {}}); break;
     case Exif1:
-    case Exif3:
-        exifData = bytesAt(data, size);
-        note(Metadata::Exif);
-        break;
+    case Exif3: metadataBlocks.push_back({Kind::Exif, bytesAt(data, size), {}, {}}); break;
     case IndexedColorCount:
         if (size >= 2)
             indexedColorCount = qint16(ReadWord(data));
@@ -280,10 +270,7 @@ void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
         }
         break;
     case Thumbnail: readThumbnail(data, size); break;
-    case GridAndGuides:
-        readGuides(data, size);
-        note(Metadata::Guides);
-        break;
+    case GridAndGuides: readGuides(data, size); break;
     default: break;
     }
 }
@@ -327,10 +314,12 @@ void PsdFileStruct::readGuides(quint64 data, quint32 size) {
         return;
     data += headerBytes - 4;
     const quint32 count = std::min<quint32>(ReadLong(data), (size - headerBytes) / guideBytes);
+    MetadataBlock guides{MetadataBlock::Kind::Guides, {}, {}, {}};
     for (quint32 i = 0; i < count; ++i) {
         const float position = float(qint32(ReadLong(data))) * pixelsPerUnit;
-        (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
+        (GetChar(data) != 0 ? guides.horizontalGuides : guides.verticalGuides).push_back(position);
     }
+    metadataBlocks.push_back(std::move(guides));
 }
 
 bool PsdFileStruct::LoadThumbnail(PixelPlane& plane, unsigned minSide, ProgressData* progress) const {

@@ -122,8 +122,8 @@ public:
     std::vector<uchar> paletteRed, paletteGreen, paletteBlue;
     std::vector<uchar> colorModeData;
     QByteArray iccProfile;
-    QByteArray exifData; ///< A TIFF stream (resources 1058 and 1059).
-    QByteArray iptcData; ///< IPTC datasets (resource 1028).
+    QByteArray exifData; ///< The TIFF stream that a save writes (resource 1058).
+    QByteArray iptcData; ///< The IPTC datasets that a save writes (resource 1028).
     qint16 transparencyIndex = -1;
     qint16 indexedColorCount = -1;
     std::set<quint32> alphaIdentifiers; ///< 0 stands for the composite's transparency.
@@ -144,10 +144,15 @@ public:
     std::set<quint32> selectedLayerIds; ///< The ids of the active records.
     /// The layer count is negative: the composite's first extra channel is its transparency.
     bool mergedTransparency = false;
-    std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
-    /// The kinds of metadata that the resources hold, each once, in the order in which the file first gives them.
-    enum class Metadata { Exif, Iptc, Guides };
-    std::vector<Metadata> metadataOrder;
+    std::vector<double> horizontalGuides, verticalGuides; ///< The guides that a save writes, in pixels.
+    /// A metadata block of the resources read: an Exif stream or IPTC datasets, or the guides of one grid block.
+    struct MetadataBlock {
+        enum class Kind { Exif, Iptc, Guides } kind;
+        QByteArray bytes;
+        std::vector<double> horizontalGuides, verticalGuides;
+    };
+    /// In the order of the file; each adds to the metadata what the ones before it left.
+    std::vector<MetadataBlock> metadataBlocks;
 
 private:
     class CompositeRows;
