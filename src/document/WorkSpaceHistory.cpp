@@ -85,8 +85,7 @@ void WorkSpace::UseUndoPosition() {
                 m_sceneGraph->SetActiveLayer(m_document->GetLayer(m_activeLayers.ids.front()).get(),
                                              int(m_activeLayers.maskActive));
             m_sceneGraph->SetWorkingChannels(working);
-            if (m_views)
-                m_views->ShowWorkingChannels();
+            showWorkingChannels();
             flags |= WS_LayerTree | WS_WorkingChannels | WS_ActiveLayer | WS_ActiveLayerProperties;
         }
     }

@@ -32,8 +32,6 @@ public:
     /// The working channels (0x4) or the presence of a selection (0x8) changed: the channels shown follow, and the
     /// draw mode or the selection's pyramid once the document is valid.
     virtual void ChannelsChanged(unsigned changes) = 0;
-    /// The state shown edits other channels: the channels shown become exactly those edited, before the delivery.
-    virtual void ShowWorkingChannels() = 0;
     /// The scene graph reports the document valid.
     virtual void WorkSpaceValidated() = 0;
     /// The channels shown become `channels`, brought in line with those edited.

@@ -117,16 +117,17 @@ int DecodeTargets::rowsNeeded() const {
     return (finest.size.height - 1) * finest.factor + 1;
 }
 
-void DecodeTargets::flush() {
+void DecodeTargets::keepWritten() {
     for (Target& target : m_targets)
-        target.rows.flush();
+        target.rows.flushWritten();
 }
 
 void DecodeTargets::finish() {
-    flush();
-    for (Target& target : m_targets)
+    for (Target& target : m_targets) {
+        target.rows.flush();
         if (!target.rows.format().hasChannel(Channel::Alpha))
             makeOpaque(target.rows.plane());
+    }
 }
 
 } // namespace Nirax::Document::FileFormat

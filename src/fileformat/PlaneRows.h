@@ -141,7 +141,7 @@ public:
     int rowsNeeded() const;
 
     /// Puts the rows written so far into the planes, as a read that fails leaves them.
-    void flush();
+    void keepWritten();
     /// Ends the writing. Where the rows carried no Alpha, the planes become opaque.
     void finish();
 

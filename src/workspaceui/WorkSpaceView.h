@@ -82,7 +82,6 @@ public:
     }
     void WorkSpaceChanged(unsigned changes) override;
     void ChannelsChanged(unsigned changes) override;
-    void ShowWorkingChannels() override { m_visibleChannels = m_workspace->WorkingChannels(); }
     void WorkSpaceValidated() override;
     void DrawExtraModeChanged() override;
     void ResolutionChanged() override { DPI_ToImageWindow(); }

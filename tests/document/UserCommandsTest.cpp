@@ -320,7 +320,6 @@ public:
     void WorkSpaceSwapped(WorkSpace*) override {}
     void WorkSpaceChanged(unsigned) override {}
     void ChannelsChanged(unsigned) override {}
-    void ShowWorkingChannels() override {}
     void WorkSpaceValidated() override {}
     void SetVisibleChannels(const DataStorage::ChannelSet&) override {}
     void DrawExtraModeChanged() override {}

@@ -134,7 +134,7 @@ void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
         else
             Processing<LoadArray8>(targets, progress);
     } catch (const FileFormatError&) {
-        targets.flush(); // the rows decoded before the failure stay
+        targets.keepWritten(); // the rows decoded before the failure stay
         throw;
     }
     targets.finish();
