@@ -28,6 +28,7 @@ enum : quint16 {
     Make = 271,
     Model = 272,
     Orientation = 274,
+    TileWidth = 322,
     CFARepeatPatternDim = 33421,
     CFAPattern = 33422,
     DNGVersion = 50706,
@@ -92,6 +93,17 @@ RawImage bayerScene(unsigned width, unsigned height, unsigned bits = 12) {
 
 Loaded loadWith(const QByteArray& file, bool raw, ProgressData* progress = nullptr) {
     return loadRaw<FileFormatDng>(file, raw, progress);
+}
+
+/// The raw data of a DNG file decoded at reduced size.
+void readReduced(const QByteArray& file, PixelPlane& plane) {
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    reader.SetCodec();
+    reader.ReadReducedImage(plane, nullptr);
 }
 
 /// The mean of a channel over a rectangle, on the scale 0 to 1.
@@ -1317,14 +1329,8 @@ TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
     // Active columns 2 to 15 of the stored 20: the last pixel, 6, takes columns 12 to 15 of the area, stored columns
     // 14 to 17, the last two in the right margin.
     fields.longs(DngTag::ActiveArea, {0, 2, 8, 16});
-    QBuffer buffer;
-    buffer.setData(dngFile(image, fields));
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
-    reader.SetCodec();
     PixelPlane plane;
-    reader.ReadReducedImage(plane, nullptr);
+    readReduced(dngFile(image, fields), plane);
     ASSERT_EQ(plane.size(), ISize(7, 4));
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 6, 0), 1800) << "stored column 17";
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
@@ -1381,14 +1387,8 @@ TEST(Dng, AReducedFloatSampleKeepsItsValueAboveZero) {
     RawFields fields = cameraFields();
     fields.erase(DngTag::ColorMatrix1).erase(DngTag::AsShotNeutral);
     fields.shorts(DngTag::Photometric, {photometricLinearRaw});
-    QBuffer buffer;
-    buffer.setData(dngFile(image, fields));
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
-    reader.SetCodec();
     PixelPlane plane;
-    reader.ReadReducedImage(plane, nullptr);
+    readReduced(dngFile(image, fields), plane);
     ASSERT_EQ(plane.size(), ISize(3, 1));
     EXPECT_EQ(sampleAt<float>(plane, Channel::Gray, 0, 0), 0.4f);
     EXPECT_EQ(sampleAt<float>(plane, Channel::Gray, 1, 0), 0.0f);
@@ -1539,14 +1539,8 @@ TEST(Dng, AReducedPlaneOfNoRowsHasNoThumbnail) {
             RawFields fields = bayerFields(4095);
             fields.longs(DngTag::ActiveArea, {2, 0, 2 + rows, 8});
             const QByteArray file = dngFile(image, fields);
-            QBuffer buffer;
-            buffer.setData(file);
-            buffer.open(QIODevice::ReadOnly);
-            DngFileStruct reader(&buffer);
-            ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
-            reader.SetCodec();
             PixelPlane plane;
-            reader.ReadReducedImage(plane, nullptr);
+            readReduced(file, plane);
             EXPECT_EQ(plane.size(), ISize(4, int(rows / 2)));
 
             FileFormatDng dng;
@@ -1557,6 +1551,28 @@ TEST(Dng, AReducedPlaneOfNoRowsHasNoThumbnail) {
             EXPECT_EQ(thumbnail.size(), rows == 2 ? QSize(4, 1) : QSize(0, 0)) << "untouched without one";
             EXPECT_EQ(dng.LastError(), "");
         }
+    }
+}
+
+// A reduced plane gives each TileWidth of the active width its own share of blocks, also where the data lie in strips
+// because TileLength is missing; the strips' blocks then run on from the left edge.
+TEST(Dng, AReducedPlaneIsNarrowedByTheTileWidthAlone) {
+    struct Case {
+        unsigned tileWidth;
+        int width;
+    };
+    for (const Case c : {Case{0, 15}, Case{15, 14}, Case{18, 15}, Case{8, 15}, Case{7, 13}}) {
+        SCOPED_TRACE(c.tileWidth);
+        const RawImage image = bayerScene(30, 4);
+        RawFields fields = bayerFields(4095);
+        if (c.tileWidth)
+            fields.longs(DngTag::TileWidth, {c.tileWidth});
+        PixelPlane plane;
+        readReduced(dngFile(image, fields), plane);
+        ASSERT_EQ(plane.size(), ISize(c.width, 2));
+        const auto red = flat<quint16>(plane, Channel::Red);
+        for (int g = 0; g < c.width; ++g)
+            EXPECT_EQ(red[std::size_t(g)], image.samples[2 * std::size_t(g)]) << g;
     }
 }
 

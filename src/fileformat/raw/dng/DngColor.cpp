@@ -1,10 +1,8 @@
 // The colour of a DNG picture: the per-colour levels that give the automatic neutral, the white point with its
 // hue/saturation map, and the way from camera colours through the profile's maps to linear sRGB primaries.
-#include "base/Parallel.h"
 #include "datastorage/color/ColorTransfer.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "datastorage/tiles/TileCursors.h"
-#include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/raw/SensorColor.h"
 #include "fileformat/raw/WhitePoint.h"
@@ -164,145 +162,43 @@ struct LevelBins {
 /// The cells of the largest colour pattern, 6 x 6, that a site's colour lookup may read.
 constexpr qsizetype patternCells = 36;
 
-/// Counts the samples of a plane into histograms of their levels, one a colour: bands of the plane on all cores, each
-/// worker into histograms of its own, which sum() then adds up. The lookup of a site's colour is chosen once, outside
-/// the loop over the samples.
+/// Counts the samples of a plane into histograms of their levels, one a colour: one pass over the plane, a row at a
+/// time through one row buffer. The lookup of a site's colour is chosen once, outside the loop over the samples.
 class LevelCount {
 public:
     LevelCount(const PixelPlane& plane, unsigned white, bool mosaic)
-        : m_plane(plane), m_colors(plane.channelSet(ChannelFilter::Color).count()), m_bins(binCount(white)),
-          m_mosaic(mosaic), m_level(white), m_workers(idealThreadCount()), m_partial(std::size_t(m_workers)) {}
+        : m_plane(plane), m_colors(plane.channelSet(ChannelFilter::Color).count()), m_mosaic(mosaic), m_level(white),
+          m_histograms(std::size_t(m_colors), std::vector<unsigned>(m_level.bins, 0)) {}
 
     template <class ColorAt>
     void countAll(const ColorAt& colorAt) {
-        if (m_plane.channelType() == ChannelType::Float && m_colors <= 4)
-            countTiles(colorAt);
-        else
-            countRows(colorAt);
+        const PixelFormat format = m_plane.pixelFormat(ChannelFilter::Color);
+        const int width = m_plane.width(), height = m_plane.height(), colors = m_colors;
+        std::vector<float> row(std::size_t(width) * std::size_t(colors));
+        for (int y = 0; y < height; ++y) {
+            getData(m_plane, IRect(0, y, width, y + 1), row.data(), std::ptrdiff_t(row.size() * sizeof(float)), format);
+            for (int x = 0; x < width; ++x) {
+                const float* pixel = row.data() + std::size_t(x) * colors;
+                if (m_mosaic) {
+                    const unsigned c = colorAt(unsigned(x), unsigned(y));
+                    if (c < unsigned(colors))
+                        ++m_histograms[c][m_level(pixel[c])];
+                } else {
+                    for (int c = 0; c < colors; ++c)
+                        ++m_histograms[std::size_t(c)][m_level(pixel[c])];
+                }
+            }
+        }
     }
 
-    std::vector<std::vector<unsigned>> sum() const {
-        std::vector<std::vector<unsigned>> histograms(std::size_t(m_colors), std::vector<unsigned>(m_bins, 0));
-        for (const auto& partial : m_partial)
-            for (std::size_t c = 0; c < partial.size(); ++c)
-                for (std::size_t bin = 0; bin < m_bins; ++bin)
-                    histograms[c][bin] += partial[c][bin];
-        return histograms;
-    }
+    std::vector<std::vector<unsigned>> take() { return std::move(m_histograms); }
 
 private:
-    static constexpr int bandRows = 64;
-
-    void countSample(unsigned* const* counts, unsigned c, float sample) const {
-        if (c >= unsigned(m_colors))
-            return;
-        ++counts[c][m_level(sample)];
-    }
-
-    std::vector<unsigned*> countsOf(int worker) {
-        auto& histograms = m_partial[std::size_t(worker)];
-        if (histograms.empty())
-            histograms.assign(std::size_t(m_colors), std::vector<unsigned>(m_bins, 0));
-        std::vector<unsigned*> counts(histograms.size());
-        for (std::size_t c = 0; c < histograms.size(); ++c)
-            counts[c] = histograms[c].data();
-        return counts;
-    }
-
-    /// Float planes, as linearisation leaves them, are read tile by tile, a row of tiles a piece.
-    template <class ColorAt>
-    void countTiles(const ColorAt& colorAt) {
-        // The Bayer lookup depends on the column's parity alone.
-        constexpr bool byPairs = std::is_same_v<ColorAt, SensorColor>;
-        const PixelPlane& plane = m_plane;
-        const int colors = m_colors;
-        const bool mosaic = m_mosaic;
-        const ChannelSet channels = plane.channelSet(ChannelFilter::Color);
-        const IRect tiles = TileRange(plane.rect()).tiles();
-        parallelForWorkers(
-            tiles.height(),
-            [&](int band, int worker) {
-                const std::vector<unsigned*> counts = countsOf(worker);
-                std::array<RODataChannelPositionHolder, 4> holders;
-                int k = 0;
-                for (const Channel channel : channels)
-                    holders[std::size_t(k++)].setChannel(plane.channelReadOnly(channel));
-                const int tileY = tiles.top + band;
-                for (int tileX = tiles.left; tileX < tiles.right; ++tileX) {
-                    std::array<const float*, 4> samples{};
-                    for (int c = 0; c < colors; ++c) {
-                        holders[std::size_t(c)].prepare(IPoint(tileX, tileY));
-                        samples[std::size_t(c)] = &holders[std::size_t(c)].element<float>(0);
-                    }
-                    const IRect area = tileRect(IPoint(tileX, tileY)) & plane.rect();
-                    if (mosaic && byPairs) {
-                        // Two columns of a Bayer row have one colour each: every other sample of its channel.
-                        for (int y = area.top; y < area.bottom; ++y)
-                            for (int x0 = area.left; x0 < std::min(area.left + 2, area.right); ++x0) {
-                                const unsigned c = colorAt(unsigned(x0), unsigned(y));
-                                if (c >= unsigned(colors))
-                                    continue;
-                                const float* sample = samples[c] + sampleIndex(x0, y);
-                                for (int x = x0; x < area.right; x += 2, sample += 2)
-                                    countSample(counts.data(), c, *sample);
-                            }
-                        continue;
-                    }
-                    for (int y = area.top; y < area.bottom; ++y)
-                        for (int x = area.left; x < area.right; ++x) {
-                            const int index = sampleIndex(x, y);
-                            if (mosaic) {
-                                const unsigned c = colorAt(unsigned(x), unsigned(y));
-                                if (c < unsigned(colors))
-                                    countSample(counts.data(), c, samples[c][index]);
-                            } else {
-                                for (int c = 0; c < colors; ++c)
-                                    countSample(counts.data(), unsigned(c), samples[std::size_t(c)][index]);
-                            }
-                        }
-                }
-            },
-            m_workers);
-    }
-
-    /// Other planes are read a row at a time, in bands of rows.
-    template <class ColorAt>
-    void countRows(const ColorAt& colorAt) {
-        const PixelPlane& plane = m_plane;
-        const int colors = m_colors;
-        const bool mosaic = m_mosaic;
-        const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
-        const int width = plane.width(), height = plane.height();
-        parallelForWorkers((height + bandRows - 1) / bandRows,
-                           [&](int band, int worker) {
-                               const std::vector<unsigned*> counts = countsOf(worker);
-                               std::vector<float> row(std::size_t(width) * std::size_t(colors));
-                               for (int y = band * bandRows; y < std::min(height, (band + 1) * bandRows); ++y) {
-                                   getData(plane, IRect(0, y, width, y + 1), row.data(),
-                                           std::ptrdiff_t(row.size() * sizeof(float)), format);
-                                   for (int x = 0; x < width; ++x) {
-                                       const float* pixel = row.data() + std::size_t(x) * colors;
-                                       if (mosaic) {
-                                           const unsigned c = colorAt(unsigned(x), unsigned(y));
-                                           if (c < unsigned(colors))
-                                               countSample(counts.data(), c, pixel[c]);
-                                       } else {
-                                           for (int c = 0; c < colors; ++c)
-                                               countSample(counts.data(), unsigned(c), pixel[c]);
-                                       }
-                                   }
-                               }
-                           },
-                           m_workers);
-    }
-
     const PixelPlane& m_plane;
     const int m_colors;
-    const std::size_t m_bins;
     const bool m_mosaic;
     const LevelBins m_level;
-    const int m_workers;
-    std::vector<std::vector<std::vector<unsigned>>> m_partial;
+    std::vector<std::vector<unsigned>> m_histograms;
 };
 
 } // namespace
@@ -346,7 +242,7 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
             count.countAll(SensorColor6x6(pattern));
         else
             count.countAll(SensorColor(pattern));
-        Histograms = count.sum();
+        Histograms = count.take();
         findNeutral();
         return;
     }
@@ -356,7 +252,7 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
     case MosaicKind::SixBySix: count.countAll(SensorColor6x6(pattern)); break;
     default: count.countAll(SensorColor(pattern)); break;
     }
-    Histograms = count.sum();
+    Histograms = count.take();
     findNeutral();
 }
 

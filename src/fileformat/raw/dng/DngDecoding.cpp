@@ -670,7 +670,7 @@ void DngFileStruct::choose(bool reduced, PixelPlane& plane, ProgressData* progre
         const unsigned activeWidth = unsigned(size.width) / (DoubleWidth ? 2 : 1);
         const unsigned tileW = tileWidth / (DoubleWidth ? 2 : 1), activeHeight = unsigned(size.height);
         const unsigned width =
-            tiled() && tileW ? (tileW / H) * (activeWidth / tileW) + (activeWidth % tileW) / H : activeWidth / H;
+            tileW ? (tileW / H) * (activeWidth / tileW) + (activeWidth % tileW) / H : activeWidth / H;
         const unsigned height = tileLength % 2
                                     ? (tileLength / 2) * (activeHeight / tileLength) + (activeHeight % tileLength) / 2
                                     : activeHeight / 2;
