@@ -28,11 +28,8 @@ namespace {
 
 /// The stored size of one preview; throws where its header cannot be read.
 ISize storedJpegSize(BaseReadWrite& reader, const StoredJpeg& preview) {
-    if (!preview.offset) {
-        const std::list<ISize> size = jpegBytesSize(preview.bytes);
-        require(!size.empty(), ErrorText::DamagedFile);
-        return size.front();
-    }
+    if (!preview.offset)
+        return jpegBytesStoredSize(preview.bytes);
     require(preview.offset < quint64(reader.Size()) && preview.offset <= std::numeric_limits<unsigned>::max(),
             ErrorText::DamagedFile);
     JpegFileStruct jpeg(&reader, unsigned(preview.offset));

@@ -107,14 +107,18 @@ bool readJpegBytes(const QByteArray& jpeg, PixelPlane& plane, unsigned size, uns
     return true;
 }
 
+ISize jpegBytesStoredSize(const QByteArray& jpeg) {
+    QBuffer device;
+    device.setData(jpeg);
+    device.open(QIODevice::ReadOnly);
+    JpegFileStruct file(&device, true);
+    file.ReadHeader(false, false);
+    return file.StoredSize();
+}
+
 std::list<ISize> jpegBytesSize(const QByteArray& jpeg) {
     try {
-        QBuffer device;
-        device.setData(jpeg);
-        device.open(QIODevice::ReadOnly);
-        JpegFileStruct file(&device, true);
-        file.ReadHeader(false, false);
-        return {file.StoredSize()};
+        return {jpegBytesStoredSize(jpeg)};
     } catch (const FileFormatError&) {
         return {};
     }

@@ -68,6 +68,8 @@ bool firstDirectoryHolds(TagsFileStruct& reader, quint16 tag);
 /// at least `size` long, turned by the Exif code. False when its longer side is under `size` and `needSize` is set.
 bool readJpegBytes(const QByteArray& jpeg, PixelPlane& plane, unsigned size, unsigned orientation, bool needSize,
                    ProgressData* progress);
+/// The stored size of a JPEG held in memory. Throws the JPEG reader's FileFormatError where its header cannot be read.
+ISize jpegBytesStoredSize(const QByteArray& jpeg);
 /// The stored size of a JPEG held in memory; empty when its header cannot be read.
 std::list<ISize> jpegBytesSize(const QByteArray& jpeg);
 
