@@ -20,8 +20,7 @@ void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, u
     require(offset < quint64(reader.Size()) && offset <= std::numeric_limits<unsigned>::max(), ErrorText::DamagedFile);
     JpegFileStruct jpeg(&reader, unsigned(offset));
     jpeg.ReadHeader(true, false);
-    const int factor = size == 0 ? 1 : reductionFactor(jpeg.StoredSize(), size);
-    jpeg.ReadScaledImage(plane, unsigned(factor), false, orientation, progress);
+    jpeg.ReadScaledImage(plane, unsigned(reductionFactor(jpeg.StoredSize(), size)), false, orientation, progress);
 }
 
 namespace {

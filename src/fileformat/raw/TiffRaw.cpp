@@ -103,7 +103,7 @@ bool readJpegBytes(const QByteArray& jpeg, PixelPlane& plane, unsigned size, uns
     const ISize stored = file.StoredSize();
     if (needSize && unsigned(std::max(stored.width, stored.height)) < size)
         return false;
-    file.ReadScaledImage(plane, unsigned(size ? reductionFactor(stored, size) : 1), false, orientation, progress);
+    file.ReadScaledImage(plane, unsigned(reductionFactor(stored, size)), false, orientation, progress);
     return true;
 }
 

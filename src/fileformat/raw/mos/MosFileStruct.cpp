@@ -408,7 +408,7 @@ bool MosFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
     const QByteArray jpeg = previewBytes(root);
     if (jpeg.isEmpty())
         return false;
-    return readJpegBytes(jpeg, plane, 0, 1, false, progress);
+    return readJpegBytes(jpeg, plane, ownSize, 1, false, progress);
 }
 
 std::list<ISize> MosFileStruct::GetSizesOfImages(const PContainerNode& root) {
