@@ -8,6 +8,7 @@
 #include "fileformat/FormatTypes.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Nirax::Document::FileFormat {
@@ -16,6 +17,8 @@ using DataStorage::PixelFormat;
 
 /// The largest power of two from `largest` down to 2 that leaves either side at least `side` long; else 1.
 int reductionFactor(const ISize& size, unsigned side, int largest = 8);
+/// A side that no picture reaches: asked for, a picture is decoded at its own size.
+constexpr unsigned ownSize = std::numeric_limits<unsigned>::max();
 
 /// The size that every `factor`-th pixel of every `factor`-th row makes.
 ISize reducedSize(const ISize& size, int factor);

@@ -15,13 +15,13 @@ TEST(Kdc, PackedStripsGiveTheSamples) {
     struct Case {
         const char* name;
         unsigned width, rowsPerStrip;
-        bool imageOffset;
+        unsigned imageOffset;
     };
     const Case cases[] = {
-        {"one strip", 32, 0, false},
-        {"strips of 7 rows, the packing running on", 32, 7, false},
-        {"an odd width, a row starting inside a byte", 31, 0, false},
-        {"the private image offset", 32, 0, true},
+        {"one strip", 32, 0, 0},
+        {"strips of 7 rows, the packing running on", 32, 7, 0},
+        {"an odd width, a row starting inside a byte", 31, 0, 0},
+        {"the private image offset", 32, 0, 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,9 +64,14 @@ TEST(Kdc, MetadataReachesTheSensorAndTheTree) {
 TEST(Kdc, FilesWithoutARawImageAreDamaged) {
     KdcSpec noPattern;
     noPattern.pattern = false;
-    const Loaded raw = loadKdc(kdcFile(noPattern));
-    EXPECT_FALSE(raw.ok);
-    EXPECT_EQ(raw.error, "Damaged file!");
+    // An image offset too short to hold its seventeenth value says nowhere where the raw image is.
+    KdcSpec shortOffset;
+    shortOffset.imageOffset = 16;
+    for (const KdcSpec& spec : {noPattern, shortOffset}) {
+        const Loaded raw = loadKdc(kdcFile(spec));
+        EXPECT_FALSE(raw.ok);
+        EXPECT_EQ(raw.error, "Damaged file!");
+    }
 }
 
 TEST(Kdc, ThePreviewServesThumbnailsAndABrokenOneDoesNotFailTheLoad) {

@@ -156,11 +156,16 @@ TEST(Mos, ThePreviewKeepsThePicturesSenseAndABrokenOneDoesNotFailTheLoad) {
     ASSERT_TRUE(developed.ok) << developed.error.toStdString();
     QBuffer again;
     again.setData(broken);
-    // The thumbnail comes from the preview alone, and says why there is none.
+    // The thumbnail comes from the preview alone, and says why there is none; so does the list of its sizes, with
+    // the JPEG reader's reason.
     QImage image;
     EXPECT_FALSE(format.LoadThumbnail(&again, image, 16, nullptr));
-    EXPECT_FALSE(format.LastError().isEmpty());
+    const QString reason = format.LastError();
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(image.isNull());
+    format.ClearLastError();
+    EXPECT_TRUE(format.GetThumbnailSizes(&again).empty());
+    EXPECT_EQ(format.LastError(), reason);
 }
 
 } // namespace

@@ -105,19 +105,22 @@ TEST(Rw2, TheEmbeddedJpegIsThePreview) {
     ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 60, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(image.size(), QSize(60, 40));
 
-    // Without it, a thumbnail is developed from the raw data at half size, that of a load too.
+    // Without it, a thumbnail is developed from the raw data at half size, that of a load too, and is opaque without
+    // an Alpha of its own.
     QBuffer bare;
     bare.setData(rw2File(Rw2Spec{}));
     EXPECT_EQ(format.GetThumbnailSizes(&bare), std::list<ISize>{ISize(28, 8)});
     QImage developed, preview;
     ASSERT_TRUE(format.LoadThumbnail(&bare, developed, 50, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(developed.size(), QSize(28, 8));
+    EXPECT_FALSE(developed.hasAlphaChannel());
     PixelPlane plane;
     SmartPtr<cProfile> profile;
     shared_ptr<MetaData> none;
     ASSERT_TRUE(format.LoadPlane(&bare, plane, profile, none, &preview, nullptr));
     EXPECT_EQ(plane.size(), ISize(56, 16));
     EXPECT_EQ(preview.size(), QSize(28, 8));
+    EXPECT_FALSE(preview.hasAlphaChannel());
 }
 
 // At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
@@ -154,6 +157,7 @@ TEST(Rw2, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
         reader.ReadScaledImage(plane, nullptr);
         const ISize half(int(spec.width - left) / 2, int(spec.height) / 2);
         ASSERT_EQ(plane.size(), half);
+        EXPECT_EQ(plane.channelSet(), ChannelSet({Channel::Red, Channel::Green, Channel::Blue}));
         const auto cells = unsigned(half.width * half.height);
         for (const auto& [channel, value] :
              {std::pair(Channel::Red, 500), {Channel::Green, 500}, {Channel::Blue, 900}}) {

@@ -20,19 +20,15 @@ void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, u
     require(offset < quint64(reader.Size()) && offset <= std::numeric_limits<unsigned>::max(), ErrorText::DamagedFile);
     JpegFileStruct jpeg(&reader, unsigned(offset));
     jpeg.ReadHeader(true, false);
-    const int factor = size == 0 ? 1 : reductionFactor(jpeg.StoredSize(), size);
-    jpeg.ReadScaledImage(plane, unsigned(factor), false, orientation, progress);
+    jpeg.ReadScaledImage(plane, unsigned(reductionFactor(jpeg.StoredSize(), size)), false, orientation, progress);
 }
 
 namespace {
 
 /// The stored size of one preview; throws where its header cannot be read.
 ISize storedJpegSize(BaseReadWrite& reader, const StoredJpeg& preview) {
-    if (!preview.offset) {
-        const std::list<ISize> size = jpegBytesSize(preview.bytes);
-        require(!size.empty(), ErrorText::DamagedFile);
-        return size.front();
-    }
+    if (!preview.offset)
+        return jpegBytesStoredSize(preview.bytes);
     require(preview.offset < quint64(reader.Size()) && preview.offset <= std::numeric_limits<unsigned>::max(),
             ErrorText::DamagedFile);
     JpegFileStruct jpeg(&reader, unsigned(preview.offset));

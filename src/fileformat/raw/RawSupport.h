@@ -13,7 +13,7 @@
 namespace Nirax::Document::FileFormat {
 
 /// Decodes the JPEG stream at `offset` of the reader's data into an 8-bit RGB plane, reduced by the largest of 8, 4
-/// and 2 that keeps the longer side at least `size` long (0: full size), and turned by the Exif code.
+/// and 2 that keeps the longer side at least `size` long (ownSize: full size), and turned by the Exif code.
 void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, unsigned size, unsigned orientation,
                      ProgressData* progress);
 

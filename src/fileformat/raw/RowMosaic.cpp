@@ -6,11 +6,10 @@ namespace Nirax::Document::FileFormat {
 
 using namespace DataStorage;
 
-RowMosaic::RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps)
+RowMosaic::RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps, bool alpha)
     : m_plane(plane), m_sensor(sensor), m_size(size), m_row(std::size_t(size.width) * 3), m_range(progress),
       m_steps(progress), m_stepsLeft(steps) {
-    PixelPlane fresh(ChannelSet{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha}, ChannelType::UInt16,
-                     size);
+    PixelPlane fresh(ChannelSet::standardChannels(ColorSpace::RGB, alpha), ChannelType::UInt16, size);
     m_plane.swap(fresh);
     m_format = m_plane.pixelFormat(ChannelFilter::Color);
     m_sensor.Histograms.assign(3, std::vector<unsigned>(65536, 0));

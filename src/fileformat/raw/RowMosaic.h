@@ -13,13 +13,14 @@
 
 namespace Nirax::Document::FileFormat {
 
-/// A plane of Red, Green, Blue and Alpha 16-bit samples, filled row by row: each site holds its sample in the channel
-/// of its colour (codes above 2 go to Blue) and 0 in the others; Alpha stays 0. Every sample placed is counted in the
-/// sensor's three Histograms. Progress runs in one nested range of `steps` rows; a mosaic that counted fewer marks
-/// the sensor's picture as cut short.
+/// A plane of Red, Green, Blue and, unless left out, Alpha 16-bit samples, filled row by row: each site holds its
+/// sample in the channel of its colour (codes above 2 go to Blue) and 0 in the others; Alpha stays 0. Every sample
+/// placed is counted in the sensor's three Histograms. Progress runs in one nested range of `steps` rows; a mosaic
+/// that counted fewer marks the sensor's picture as cut short.
 class RowMosaic {
 public:
-    RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps);
+    RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps,
+              bool alpha = true);
     ~RowMosaic();
     RowMosaic(const RowMosaic&) = delete;
     RowMosaic& operator=(const RowMosaic&) = delete;
@@ -109,7 +110,8 @@ template <class Lookup>
 void readPlainCells(BaseReadWrite& io, StripWalk& strips, CameraSensor& sensor, PixelPlane& plane, ISize size,
                     const Lookup& color, ProgressData* progress) {
     const unsigned columns = std::min<unsigned>(unsigned(size.width), sensor.SensorWidth - sensor.MarginLeft) / 2;
-    RowMosaic mosaic(plane, sensor, ISize(size.width / 2, size.height / 2), progress, size.height / 2);
+    // Its pixels hold every colour: a picture of its colours alone.
+    RowMosaic mosaic(plane, sensor, ISize(size.width / 2, size.height / 2), progress, size.height / 2, false);
     std::vector<quint16> first(sensor.SensorWidth), second(sensor.SensorWidth);
     for (unsigned row = 0; row < sensor.MarginTop; ++row)
         if (!strips.read(io, first.data(), sensor.SensorWidth))

@@ -103,18 +103,22 @@ bool readJpegBytes(const QByteArray& jpeg, PixelPlane& plane, unsigned size, uns
     const ISize stored = file.StoredSize();
     if (needSize && unsigned(std::max(stored.width, stored.height)) < size)
         return false;
-    file.ReadScaledImage(plane, unsigned(size ? reductionFactor(stored, size) : 1), false, orientation, progress);
+    file.ReadScaledImage(plane, unsigned(reductionFactor(stored, size)), false, orientation, progress);
     return true;
+}
+
+ISize jpegBytesStoredSize(const QByteArray& jpeg) {
+    QBuffer device;
+    device.setData(jpeg);
+    device.open(QIODevice::ReadOnly);
+    JpegFileStruct file(&device, true);
+    file.ReadHeader(false, false);
+    return file.StoredSize();
 }
 
 std::list<ISize> jpegBytesSize(const QByteArray& jpeg) {
     try {
-        QBuffer device;
-        device.setData(jpeg);
-        device.open(QIODevice::ReadOnly);
-        JpegFileStruct file(&device, true);
-        file.ReadHeader(false, false);
-        return {file.StoredSize()};
+        return {jpegBytesStoredSize(jpeg)};
     } catch (const FileFormatError&) {
         return {};
     }

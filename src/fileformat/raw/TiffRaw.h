@@ -65,9 +65,12 @@ void readCapture(const PContainerNode& root, CameraSensor& sensor);
 bool firstDirectoryHolds(TagsFileStruct& reader, quint16 tag);
 
 /// A JPEG held in memory, as the tree keeps previews: decoded reduced by the largest of 8, 4 and 2 that keeps a side
-/// at least `size` long, turned by the Exif code. False when its longer side is under `size` and `needSize` is set.
+/// at least `size` long (ownSize: full size), turned by the Exif code. False when its longer side is under `size` and
+/// `needSize` is set.
 bool readJpegBytes(const QByteArray& jpeg, PixelPlane& plane, unsigned size, unsigned orientation, bool needSize,
                    ProgressData* progress);
+/// The stored size of a JPEG held in memory. Throws the JPEG reader's FileFormatError where its header cannot be read.
+ISize jpegBytesStoredSize(const QByteArray& jpeg);
 /// The stored size of a JPEG held in memory; empty when its header cannot be read.
 std::list<ISize> jpegBytesSize(const QByteArray& jpeg);
 

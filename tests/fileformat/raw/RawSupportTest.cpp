@@ -1,6 +1,8 @@
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/PlaneRows.h"
 #include "fileformat/raw/MosaicRows.h"
+#include "fileformat/raw/TiffRaw.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +32,17 @@ TEST(RawSupport, JpegPreviewIsReducedAndTurned) {
     EXPECT_EQ(plane.size(), ISize(50, 80)); // a quarter, still 80 long, turned
     EXPECT_NEAR(sampleAt<uchar>(plane, DataStorage::Channel::Red, 25, 40), 200, 4);
 
-    readJpegPreview(reader, 1000, plane, 0, 1, nullptr);
-    EXPECT_EQ(plane.size(), ISize(320, 200));
+    // The reduction is the largest that still reaches the size, whichever reader holds the preview: any side reaches
+    // 0, none the picture's own size.
+    const std::pair<unsigned, ISize> sizes[] = {{0, ISize(40, 25)}, {160, ISize(160, 100)}, {ownSize, ISize(320, 200)}};
+    for (const auto& [side, reduced] : sizes) {
+        SCOPED_TRACE(side);
+        readJpegPreview(reader, 1000, plane, side, 1, nullptr);
+        EXPECT_EQ(plane.size(), reduced);
+        DataStorage::PixelPlane held;
+        ASSERT_TRUE(readJpegBytes(jpeg.data(), held, side, 1, false, nullptr));
+        EXPECT_EQ(held.size(), reduced);
+    }
     EXPECT_THROW(readJpegPreview(reader, quint64(bytes.size()) + 5, plane, 0, 1, nullptr), FileFormatError);
 }
 

@@ -189,8 +189,9 @@ QByteArray kdcFile(const KdcSpec& spec) {
     raw.longs(NewSubfileType, {0}).longs(ImageWidth, {spec.width}).longs(ImageLength, {spec.height});
     raw.shorts(BitsPerSample, {12});
     if (spec.imageOffset) {
-        std::vector<quint32> values(17, 0);
-        values[16] = strips[0] - 64;
+        std::vector<quint32> values(spec.imageOffset, 0);
+        if (values.size() > 16)
+            values[16] = strips[0] - 64;
         raw.longs(0xFD04, values);
     } else {
         raw.longs(StripOffsets, strips).longs(RowsPerStrip, {rows});

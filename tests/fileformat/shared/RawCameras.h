@@ -50,7 +50,9 @@ struct KdcSpec {
     unsigned rowsPerStrip = 0; ///< 0: one strip
     QByteArray model = "Virn KDC";
     std::vector<quint32> levels{512, 256, 384};
-    bool imageOffset = false; ///< the raw image found through the private ImageOffset tag instead of strips
+    /// Values of the private ImageOffset tag that locates the raw image instead of strips, in its seventeenth;
+    /// 0: strips.
+    unsigned imageOffset = 0;
     bool pattern = true;
     QByteArray preview = {};
     std::vector<quint16> samples = {};

@@ -4,6 +4,7 @@
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 
 #include "datastorage/planes/PixelPlane.h"
+#include "fileformat/PlaneRows.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
@@ -447,7 +448,7 @@ bool Cr2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
         if (image->compression != jpegCompression || image->offset == 0)
             return false;
         // Decoded whole: the thumbnail is made from it. Where it cannot be read, the request fails with the reason.
-        readJpegPreview(*this, image->offset, plane, 0, Orientation, progress);
+        readJpegPreview(*this, image->offset, plane, ownSize, Orientation, progress);
         return true;
     }
     // No stored picture is large enough: the file has no thumbnail of that size.

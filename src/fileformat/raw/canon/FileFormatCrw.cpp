@@ -80,7 +80,7 @@ bool FileFormatCRW::loadPreview(CrwFileStruct& reader, const PContainerNode& roo
         const bool small = std::string_view(name) == previewRecords[0];
         if (small && unsigned(std::max(stored.width, stored.height)) < size)
             return false;
-        readJpegPreview(reader, offset, plane, small ? 0 : size, reader.Orientation, progress);
+        readJpegPreview(reader, offset, plane, small ? ownSize : size, reader.Orientation, progress);
         return true;
     });
 }

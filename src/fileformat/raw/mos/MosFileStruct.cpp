@@ -408,18 +408,19 @@ bool MosFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
     const QByteArray jpeg = previewBytes(root);
     if (jpeg.isEmpty())
         return false;
-    return readJpegBytes(jpeg, plane, 0, 1, false, progress);
+    return readJpegBytes(jpeg, plane, ownSize, 1, false, progress);
 }
 
 std::list<ISize> MosFileStruct::GetSizesOfImages(const PContainerNode& root) {
+    // A preview whose header cannot be read fails the request with the JPEG reader's reason.
     const QByteArray jpeg = previewBytes(root);
-    std::list<ISize> sizes = jpeg.isEmpty() ? std::list<ISize>{} : jpegBytesSize(jpeg);
-    for (ISize& size : sizes) {
-        const bool landscape = Width >= Height, wide = size.width >= size.height;
-        if (landscape != wide && Width != Height && size.width != size.height)
-            size = size.transposed();
-    }
-    return sizes;
+    if (jpeg.isEmpty())
+        return {};
+    ISize size = jpegBytesStoredSize(jpeg);
+    const bool landscape = Width >= Height, wide = size.width >= size.height;
+    if (landscape != wide && Width != Height && size.width != size.height)
+        size = size.transposed();
+    return {size};
 }
 
 } // namespace Nirax::Document::FileFormat

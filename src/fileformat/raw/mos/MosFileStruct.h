@@ -32,7 +32,8 @@ public:
 
     /// The JPEG preview of the maker note, at full size.
     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
-    /// Its size, turned to the picture's landscape or portrait sense.
+    /// Its size, turned to the picture's landscape or portrait sense. A preview that cannot be read throws the JPEG
+    /// reader's FileFormatError.
     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
 
     unsigned Width = 100;

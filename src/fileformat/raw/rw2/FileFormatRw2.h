@@ -39,6 +39,12 @@ protected:
         reader.SetCodec();
         reader.ReadScaledImage(mosaic, progress);
     }
+    /// The half-size read stays a picture of its colours: it is given no Alpha.
+    void develop(Rw2FileStruct& reader, PContainerNode& root, PixelPlane& plane,
+                 DevelopRequest& request) const override {
+        request.opaque = request.factor != 2;
+        ReaderFormat::develop(reader, root, plane, request);
+    }
     bool previewFromRawData() const override { return true; }
     bool thumbnailFromRawData() const override { return true; }
 };

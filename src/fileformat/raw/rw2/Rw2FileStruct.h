@@ -27,8 +27,8 @@ public:
     void ReadScaledImage(PixelPlane& plane, ProgressData* progress);
     void SetMatrix();
 
-    /// Of the embedded JPEG ("JpgFromRaw") and the thumbnail in its Exif block, the smaller that reaches `size`, else
-    /// the larger, of those that decode; reduced towards `size` and turned upright.
+    /// The embedded JPEG ("JpgFromRaw") at any size, reduced towards `size` and turned upright; false where there is
+    /// none or it cannot be decoded.
     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
 
