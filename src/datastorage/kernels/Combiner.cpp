@@ -19,6 +19,20 @@ int BlendCombiner<Func>::hint(Operands in) const {
     return coefficient().isZero() || in[SourceAlpha].isZero() ? sameAsInput(Background) : TypedKernel::hint(in);
 }
 
+// The block is computed in this class's own loop: nothing in it is called through the table of virtual functions.
+template <class Func>
+void BlendCombiner<Func>::Do(void* out, Inputs in, const ISize& size, int tile) const {
+    doWith([this](const Block& block, Operands operands) { BlendCombiner::compute(block, operands); }, out, in, size,
+           tile);
+}
+
+template <class Func>
+void BlendCombiner<Func>::DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile,
+                                           unsigned uniformInputs) const {
+    doWith([this](const Block& block, Operands operands) { BlendCombiner::compute(block, operands); }, out, in, size,
+           tile, BlendCombiner::ForceMonotoneHint() || uniformInputs != 0, uniformInputs);
+}
+
 template <class Func>
 void BlendCombiner<Func>::compute(const Block& out, Operands in) const {
     withPictureType(workingType(), [&]<class W>(W) {

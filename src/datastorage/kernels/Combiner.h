@@ -16,6 +16,9 @@ public:
         : WeightedKernel(1, result, background, background, source, sourceAlpha) {}
 
     bool ForceMonotoneHint() const final;
+    using TypedKernel::Do;
+    void Do(void* out, Inputs in, const ISize& size, int tile) const final;
+    void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const final;
 
 private:
     int hint(Operands in) const final;

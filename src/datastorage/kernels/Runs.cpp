@@ -3,16 +3,21 @@
 namespace Nirax::DataStorage::Kernels {
 
 template <class W>
-const W* Operand::load(const Run& run, RunBuffer<W>& buffer) const {
+const W* Operand::load(const Run& run, RunBuffer<W>& buffer, const RunPositions* positions) const {
     if (type == channelTypeOf<W> && !inverted)
         return static_cast<const W*>(samples) + run.offset();
 
     withPictureType(type, [&]<class T>(T) {
         const T* in = static_cast<const T*>(samples) + run.offset();
-        if (inverted)
+        const auto converted = [this](T value) { return convert<W>(inverted ? complement(value) : value); };
+        if (positions) {
+            for (const int i : *positions)
+                buffer[i] = converted(in[i]);
+        } else if (inverted) {
             std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(complement(value)); });
-        else
+        } else {
             std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(value); });
+        }
     });
     return buffer.data();
 }
@@ -37,13 +42,14 @@ template <class W>
 void Block::store(const Run& run, const BlendedRun<W>& blended, const Operand& background) const {
     withPictureType(type, [&]<class R>(R) {
         const int length = run.length;
-        Reader<R> reader(background);
-        const R* kept = reader(run);
         RunBuffer<R> merged;
-        for (int i = 0; i < length; ++i) {
-            const R colour = convert<R>(blended.colour[i]), original = kept[i];
-            merged[i] = blended.empty[i] ? original : colour;
-        }
+        withPictureType(background.type, [&]<class T>(T) {
+            const T* kept = static_cast<const T*>(background.samples) + run.offset();
+            const bool inverted = background.inverted;
+            for (int i = 0; i < length; ++i)
+                merged[i] = blended.empty[i] ? convert<R>(inverted ? complement(kept[i]) : kept[i])
+                                             : convert<R>(blended.colour[i]);
+        });
 
         R* out = static_cast<R*>(samples) + run.offset();
         if (background.inverted)
@@ -53,9 +59,9 @@ void Block::store(const Run& run, const BlendedRun<W>& blended, const Operand& b
     });
 }
 
-template const U8* Operand::load(const Run&, RunBuffer<U8>&) const;
-template const U16* Operand::load(const Run&, RunBuffer<U16>&) const;
-template const float* Operand::load(const Run&, RunBuffer<float>&) const;
+template const U8* Operand::load(const Run&, RunBuffer<U8>&, const RunPositions*) const;
+template const U16* Operand::load(const Run&, RunBuffer<U16>&, const RunPositions*) const;
+template const float* Operand::load(const Run&, RunBuffer<float>&, const RunPositions*) const;
 template U8 Operand::first() const;
 template U16 Operand::first() const;
 template float Operand::first() const;

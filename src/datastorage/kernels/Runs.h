@@ -22,6 +22,19 @@ struct Run {
     int offset() const { return y * tileSide + x; }
 };
 
+/// Some positions within a run, in order.
+struct RunPositions {
+    RunBuffer<U16> at;
+    int count = 0;
+
+    void addIf(bool condition, int position) {
+        at[count] = U16(position); // without a branch: a position not taken is overwritten by the next
+        count += condition;
+    }
+    auto begin() const { return at.begin(); }
+    auto end() const { return at.begin() + count; }
+};
+
 /// Typed samples that a kernel reads: a block of an input, or a single value.
 struct Operand {
     const void* samples = nullptr; // in a hint, null unless the input is uniform
@@ -35,9 +48,10 @@ struct Operand {
     /// hint chose for its tile, and a pixel does not depend on where the drawn region cuts the tile.
     Operand asHinted() const { return uniformTile ? *this : Operand{nullptr, type, inverted}; }
 
-    /// The run as type W: in `buffer`, or where it lies if it needs no change.
+    /// The run as type W: in `buffer`, or where it lies if it needs no change. Given `positions` within the run, only
+    /// those samples are read, and `buffer` keeps what it held elsewhere.
     template <class W>
-    const W* load(const Run& run, RunBuffer<W>& buffer) const;
+    const W* load(const Run& run, RunBuffer<W>& buffer, const RunPositions* positions = nullptr) const;
     template <class W>
     W first() const;
 
@@ -51,7 +65,7 @@ struct Operand {
 template <class W>
 struct BlendedRun {
     RunBuffer<W> colour;
-    RunBuffer<U8> empty; // set where neither layer covers the pixel, so that `colour` means nothing
+    RunBuffer<U8> empty; // set where neither layer covers the pixel, so that `colour` is not set
 };
 
 /// The samples that a kernel writes.
@@ -82,8 +96,11 @@ class Reader {
 public:
     explicit Reader(const Operand& operand) : m_operand(operand) {}
 
-    /// Valid until the next call.
+    /// Valid until the next call; with `positions`, only there.
     const W* operator()(const Run& run) { return m_operand.load(run, m_buffer); }
+    const W* operator()(const Run& run, const RunPositions& positions) {
+        return m_operand.load(run, m_buffer, &positions);
+    }
 
 private:
     Operand m_operand;

@@ -100,13 +100,11 @@ Wide<W> saturate(Wide<W> value) {
         return clampUnitBranchFree(value);
 }
 
-/// (a * full scale + offset) / b for integer samples, truncated; the full scale wherever a >= b, even if b is 0.
+/// (a * full scale + offset) / b for integer samples, truncated; the full scale wherever a >= b, even if b is 0. Only
+/// a quotient below the full scale takes a division, and that one is exact in 32 bits: a < b <= the full scale.
 template <std::integral W>
 Wide<W> quotient(Wide<W> a, Wide<W> b, Wide<W> offset = 0) {
-    // Floating-point division vectorises, and with these mantissas it truncates to the exact result.
-    using Real = std::conditional_t<std::is_same_v<W, U8>, float, double>;
-    const int guard = b == 0, dividend = std::min(int(a), int(b)) + guard, divisor = int(b) + guard;
-    return int((Real(dividend) * Real(full<W>) + Real(int(offset))) / Real(divisor));
+    return a >= b ? full<W> : (a * full<W> + offset) / b;
 }
 
 /// a / b on the scale of W. Integers truncate; only they are limited.

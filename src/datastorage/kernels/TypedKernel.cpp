@@ -15,15 +15,13 @@ int TypedKernel::MonotoneHint(Inputs values) const {
 }
 
 void TypedKernel::Do(void* out, Inputs in, const ISize& size, int tile) const {
-    if (in.size() == m_inputCount)
-        compute({out, m_types[0], size, tile}, {typed(in).data(), in.size()});
+    doWith([this](const Block& block, Operands operands) { compute(block, operands); }, out, in, size, tile);
 }
 
 // The driver asks the hint where it was told to or where some input is one value.
 void TypedKernel::DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const {
-    if (in.size() == m_inputCount)
-        compute({out, m_types[0], size, tile, ForceMonotoneHint() || uniformInputs != 0},
-                {typed(in, uniformInputs).data(), in.size()});
+    doWith([this](const Block& block, Operands operands) { compute(block, operands); }, out, in, size, tile,
+           ForceMonotoneHint() || uniformInputs != 0, uniformInputs);
 }
 
 int TypedKernel::hint(Operands in) const {

@@ -26,8 +26,8 @@ public:
     using BaseDataProcessing::MonotoneHint;
     ChannelType ArgumentType(int index) const final;
     int MonotoneHint(Inputs values) const final;
-    void Do(void* out, Inputs in, const ISize& size, int tile) const final;
-    void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const final;
+    void Do(void* out, Inputs in, const ISize& size, int tile) const override;
+    void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const override;
 
 protected:
     /// The widest type among the inputs. The result's has no say in it.
@@ -36,6 +36,14 @@ protected:
     /// By default: one value if all inputs are uniform, else no shortcut.
     virtual int hint(Operands in) const;
     virtual void compute(const Block& out, Operands in) const = 0;
+
+    /// What Do and DoKnowingUniform do, with `compute` for the block. A kernel that overrides both passes its own
+    /// compute, called by name, so that the block takes no virtual call.
+    void doWith(auto compute, void* out, Inputs in, const ISize& size, int tile, bool hinted = false,
+                unsigned uniformInputs = 0) const {
+        if (in.size() == m_inputCount)
+            compute(Block{out, m_types[0], size, tile, hinted}, Operands{typed(in, uniformInputs).data(), in.size()});
+    }
 
 private:
     std::array<Operand, maxInputs> typed(Inputs inputs, unsigned uniformInputs = 0) const;
