@@ -46,12 +46,21 @@ DrawEffect effectOf(ExtraMode mode) {
     return DrawEffect::Direct;
 }
 
-/// The commands speak through message boxes once a window shows a workspace.
-void installCommandDialogs() {
+/// The commands speak through message boxes once a window shows a workspace, and filters and tools reach the window
+/// through their adapters.
+void installWidgetHandlers() {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
+    WorkSpace::SetImageWindowBinding({
+        [](DataView::ImageWindow* window, const WorkSpaceFilter* filter) {
+            window->SetFilter(filter ? &Detail::ProxyOf(*filter) : nullptr);
+        },
+        [](DataView::ImageWindow* window, const WorkSpaceTool* tool) {
+            window->SetTool(tool ? &Detail::ProxyOf(*tool) : nullptr);
+        },
+    });
     UserCommands::SetMessageHandler([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     });
@@ -108,7 +117,7 @@ void GuideToolWS::SaveGuideline(const Guideline& guide) {
 WorkSpaceView::WorkSpaceView(WorkSpace* workspace, QObject* parent)
     : QObject(parent), m_workspace(workspace), m_guideTool(std::make_unique<GuideToolWS>(workspace)) {
     m_workspace->SetViews(this);
-    installCommandDialogs();
+    installWidgetHandlers();
 }
 
 WorkSpaceView::~WorkSpaceView() {
@@ -166,9 +175,9 @@ void WorkSpaceView::leaveWindow() {
         return;
     if (m_workspace && (m_workspace->Filter() || m_workspace->Tool())) {
         if (m_workspace->Filter())
-            m_window->SetFilter(nullptr);
+            m_workspace->SetFilterToImageWindow(nullptr, m_window);
         else
-            m_window->SetTool(nullptr);
+            m_workspace->SetToolToImageWindow(nullptr, m_window);
     }
     if (m_window->GetAssistantRW()->GetGuideTool() == m_guideTool.get())
         m_window->GetAssistantRW()->SetGuideTool(nullptr);
@@ -235,10 +244,10 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     if (m_navigator)
         window->SetNavigator(m_navigator);
     // The filter, or else the tool: a tool installed beside a filter joins only the window it was installed in.
-    if (WorkSpaceFilter* filter = m_workspace->Filter())
-        window->SetFilter(&Detail::ProxyOf(*filter));
-    else if (WorkSpaceTool* tool = m_workspace->Tool())
-        window->SetTool(&Detail::ProxyOf(*tool));
+    if (const WorkSpaceFilter* filter = m_workspace->Filter())
+        m_workspace->SetFilterToImageWindow(filter, window);
+    else if (const WorkSpaceTool* tool = m_workspace->Tool())
+        m_workspace->SetToolToImageWindow(tool, window);
     window->GetAssistantRW()->SetGuideTool(m_guideTool.get());
     DPI_ToImageWindow();
     GuidesToImageWindow();
@@ -562,13 +571,13 @@ void WorkSpaceView::SnapLayersToImageWindow(const ActiveLayers& exclude) {
 }
 
 void WorkSpaceView::ShowFilter(WorkSpaceFilter* filter) {
-    if (m_window)
-        m_window->SetFilter(filter ? &Detail::ProxyOf(*filter) : nullptr);
+    if (m_workspace)
+        m_workspace->SetFilterToImageWindow(filter, m_window);
 }
 
 void WorkSpaceView::ShowTool(WorkSpaceTool* tool) {
-    if (m_window)
-        m_window->SetTool(tool ? &Detail::ProxyOf(*tool) : nullptr);
+    if (m_workspace)
+        m_workspace->SetToolToImageWindow(tool, m_window);
 }
 
 bool WorkSpaceView::IsFilterShown(const WorkSpaceFilter* filter) const {
