@@ -46,6 +46,16 @@ DrawEffect effectOf(ExtraMode mode) {
     return DrawEffect::Direct;
 }
 
+/// Modes 2 and 3 show the overlay in plain black or white.
+bool isPlainOverlay(ExtraMode mode) {
+    return mode == ExtraMode::Over2 || mode == ExtraMode::Over3;
+}
+
+QColor plainOverlayColour(ExtraMode mode) {
+    const int grey = mode == ExtraMode::Over2 ? 0 : 255;
+    return {grey, grey, grey, 255};
+}
+
 /// The commands speak through message boxes once a window shows a workspace, and filters and tools reach the window
 /// through their adapters.
 void installWidgetHandlers() {
@@ -145,6 +155,14 @@ void WorkSpaceView::WorkSpaceDestroyed(WorkSpace* workspace) {
     m_workspace = nullptr;
 }
 
+double NavigatorPlace::ImageZoom() const {
+    return viewport ? viewport->ImageZoom() : 1;
+}
+
+DRect NavigatorPlace::ImageViewRect() const {
+    return viewport ? viewport->ImageViewRect() : DRect();
+}
+
 double WorkSpaceView::ImageZoom() const {
     const GPU::FastViewport* viewport = masterViewport();
     return viewport ? viewport->ImageZoom() : 1;
@@ -184,6 +202,7 @@ void WorkSpaceView::leaveWindow() {
     for (const QMetaObject::Connection& connection : m_viewportConnections)
         disconnect(connection);
     m_viewportConnections.clear();
+    m_extraScheme = ExtraMode::Instead4;
     if (GPU::FastViewport* viewport = m_viewport.data()) {
         if (m_keptLooks) {
             const QSignalBlocker blocker(viewport);
@@ -269,6 +288,9 @@ void WorkSpaceView::SetNavigator(DataView::Navigator* navigator) {
     if (!navigator || !m_workspace)
         return;
     GPU::FastViewport* viewport = navigator->Viewport();
+    m_navigatorPlace.viewport = viewport;
+    sceneGraph().SetNavigatorViewport(&m_navigatorPlace);
+    sceneGraph().Validate(true);
     viewport->Connect(&sceneGraph().compositePyramid, DPoint{}, DrawEffect::MainPlane, 1);
     if (IsNavigatorFrozen()) {
         viewport->Connect(&m_frozen, DPoint{}, DrawEffect::MainPlane, 1);
@@ -316,9 +338,19 @@ void WorkSpaceView::schemeChanged(int kind) {
         viewport->GetSchemeTransparent(m_transparency);
     else if (kind == 3)
         m_maskColor = viewport->SchemeMaskColor();
-    const ExtraMode mode = sceneGraph().DrawExtraMode();
-    if (sceneGraph().DrawMode() != DrawMode::Composite && (mode == ExtraMode::Over2 || mode == ExtraMode::Over3))
-        connectExtraPyramid();
+    if (!isPlainOverlay(m_extraScheme))
+        return;
+    // The overlay's black or white comes back where the change put it: the mask colour over an edited selection, else
+    // the chessboard while one colour is edited.
+    const QColor plain = plainOverlayColour(m_extraScheme);
+    const ChannelSet& working = m_workspace->WorkingChannels();
+    const QSignalBlocker blocker(viewport);
+    if (working.hasChannel(Channel::Selection)) {
+        if (kind == 3)
+            viewport->SetSchemeMaskColor(plain);
+    } else if (kind == 1 && working.filter(ChannelFilter::Color).count() == 1) {
+        viewport->SetSchemeTransparent({plain, plain, 64});
+    }
 }
 
 void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
@@ -369,6 +401,7 @@ void WorkSpaceView::initDrawMode() {
         return;
     Detail::cSceneGraph& graph = sceneGraph();
     if (graph.DrawMode() == DrawMode::Composite) {
+        m_extraScheme = ExtraMode::Instead4;
         if (m_keptLooks) {
             const QSignalBlocker blocker(viewport);
             viewport->SetSchemeMaskColor(m_maskColor);
@@ -394,17 +427,18 @@ void WorkSpaceView::connectExtraPyramid() {
     else
         viewport->Connect(&graph.extraPyramid, DPoint{}, effect, 1);
     const ExtraMode mode = graph.DrawExtraMode();
+    m_extraScheme = mode;
     const bool editingSelection = m_workspace->WorkingChannels().hasChannel(Channel::Selection);
     bool shown = true;
     {
         const QSignalBlocker blocker(viewport);
-        if (mode == ExtraMode::Over2 || mode == ExtraMode::Over3) {
+        if (isPlainOverlay(mode)) {
             // The overlay in plain black or white: as the mask colour for a selection, else as the chessboard.
-            const int grey = mode == ExtraMode::Over2 ? 0 : 255;
+            const QColor plain = plainOverlayColour(mode);
             if (editingSelection) {
-                viewport->SetSchemeMaskColor(QColor(grey, grey, grey, 255));
+                viewport->SetSchemeMaskColor(plain);
             } else {
-                viewport->SetSchemeTransparent({QColor(grey, grey, grey, 255), QColor(grey, grey, grey, 255), 64});
+                viewport->SetSchemeTransparent({plain, plain, 64});
                 shown = false;
             }
         } else if (m_keptLooks) {
