@@ -88,6 +88,7 @@ public:
     void SetProfile(const DataStorage::ProfilePtr& profile);
     void SetImageViewport(SceneViewport* viewport) { imageViewport = viewport; }
     void SetNavigatorViewport(SceneViewport* viewport) { navigatorViewport = viewport; }
+    SceneViewport* NavigatorViewport() const { return navigatorViewport; }
 
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect);

@@ -2,6 +2,8 @@
 
 #include "datastorage/color/ProfileRegistry.h"
 #include "document/DocumentClipboard.h"
+#include "document/LayerCombiner.h"
+#include "document/ShapesLayer.h"
 #include "document/WorkSpaceFilter.h"
 #include "document/WorkSpaceViews.h"
 #include "platform/Pasteboard.h"
@@ -75,10 +77,30 @@ void nameCheckpoints(std::vector<SnapshotInfo>& list) {
     }
 }
 
+/// The types that signals, slots and variants name, found by these names from then on.
+void registerMetaTypes() {
+    static const bool registered = [] {
+        qRegisterMetaType<IPoint>("Nirax::IPoint");
+        qRegisterMetaType<DataStorage::ChannelSet>("Nirax::DataStorage::ChannelSet");
+        qRegisterMetaType<MetaData>("Nirax::Document::MetaData");
+        qRegisterMetaType<MetaDataSection>("Nirax::Document::MetaDataSection");
+        qRegisterMetaType<LayerGroup>("Nirax::Document::LayerGroup");
+        qRegisterMetaType<AdjustLayer>("Nirax::Document::AdjustLayer");
+        qRegisterMetaType<RasterLayer>("Nirax::Document::RasterLayer");
+        qRegisterMetaType<ShapesLayer>("Nirax::Document::ShapesLayer");
+        qRegisterMetaType<DocumentData>("Nirax::Document::DocumentData");
+        qRegisterMetaType<DocumentData::ptr_t>("Nirax::Document::DocumentData::ptr_t");
+        qRegisterMetaType<LayerCombiner>("Nirax::Document::LayerCombiner");
+        qRegisterMetaType<const DocumentData*>("const Nirax::Document::DocumentData*");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 WorkSpace::WorkSpace() : m_sceneGraph(new Detail::cSceneGraph) {
-    qRegisterMetaType<const DocumentData*>("const Nirax::Document::DocumentData*");
+    registerMetaTypes();
     connectSceneGraph();
 }
 

@@ -18,7 +18,12 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+namespace Nirax::DataView {
+class ImageWindow;
+}
 
 namespace Nirax::Document {
 
@@ -304,6 +309,17 @@ public:
     /// The installed filter asks to be taken off: listeners hear 0x40000 once control is back in the event loop,
     /// unless the filter is gone by then.
     void RequestRemove_NIG_Filter();
+    /// Puts a filter's (or a tool's) adapter on an image window, or with null takes the window's off; the window's
+    /// tool goes off with a filter. Nothing without a window.
+    void SetFilterToImageWindow(const WorkSpaceFilter* filter, DataView::ImageWindow* window) const;
+    void SetToolToImageWindow(const WorkSpaceTool* tool, DataView::ImageWindow* window) const;
+    /// How adapters reach an image window, which only the widget side knows; it sets this once, before any window
+    /// shows a workspace.
+    struct ImageWindowBinding {
+        std::function<void(DataView::ImageWindow* window, const WorkSpaceFilter* filter)> setFilter;
+        std::function<void(DataView::ImageWindow* window, const WorkSpaceTool* tool)> setTool;
+    };
+    static void SetImageWindowBinding(ImageWindowBinding binding);
 
 signals:
     void WorkSpaceBusyChanged();

@@ -67,7 +67,8 @@ template <class Adapter>
 class Installation {
 public:
     WorkSpace* workSpace = nullptr;
-    std::unique_ptr<Adapter> adapter;
+    // Made by the widget side the first time the object is shown, also of an object handed over as const.
+    mutable std::unique_ptr<Adapter> adapter;
 
     bool HasImageWindow() const { return adapter && adapter->HasImageWindow(); }
     DataView::ImageWindow* ImageWindow() const { return adapter ? adapter->ImageWindow() : nullptr; }

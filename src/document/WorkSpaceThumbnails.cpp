@@ -186,8 +186,6 @@ bool WorkSpace::documentSource(const ThumbnailRequest& request, bool current, Jo
 
 void WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
                                         const QString& borrowed, bool& reached, bool& met) const {
-    // The job's object is still the one its state holds under that id (`fresh` names it).
-    const bool sameObject = objectIn(*job.document, job.type, job.id) == job.object.data();
     const auto store = [&](const DocumentData::ptr_t& document) {
         if (!document)
             return;
@@ -199,13 +197,9 @@ void WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, c
             return;
         const QString stored = document->GetThumbnailTag(job.type, job.id);
         const bool outdated = stored == job.tag || (!borrowed.isEmpty() && stored == borrowed);
-        // A picture of the job's own state that an earlier job of the same object stored (there, or lent on) is
-        // older than this one: a job of a state and object is handed over only after the one rendered before it.
-        const bool earlierOwn = stored == fresh && sameObject;
-        if (earlierOwn || (outdated && tagOf(*document, job.type, job.id) != stored))
+        if (outdated && tagOf(*document, job.type, job.id) != stored)
             document->UpdateThumbnail(job.type, job.id, job.image, fresh);
     };
-    store(group.initialDocument);
     for (const UndoRedo::DataHolder& entry : group.entries) {
         store(entry.document);
         // A nested group's states come after its entry: past the job's state there, they are past it here too.

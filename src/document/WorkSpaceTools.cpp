@@ -13,7 +13,26 @@ namespace {
 constexpr unsigned unshownMask = 0x8000;
 constexpr unsigned singleLayerToolMask = 0x40B6D4, toolMask = 0x40BFF4, filterMask = 0x408010;
 
+WorkSpace::ImageWindowBinding& imageWindowBinding() {
+    static WorkSpace::ImageWindowBinding binding;
+    return binding;
+}
+
 } // namespace
+
+void WorkSpace::SetImageWindowBinding(ImageWindowBinding binding) {
+    imageWindowBinding() = std::move(binding);
+}
+
+void WorkSpace::SetFilterToImageWindow(const WorkSpaceFilter* filter, DataView::ImageWindow* window) const {
+    if (window && imageWindowBinding().setFilter)
+        imageWindowBinding().setFilter(window, filter);
+}
+
+void WorkSpace::SetToolToImageWindow(const WorkSpaceTool* tool, DataView::ImageWindow* window) const {
+    if (window && imageWindowBinding().setTool)
+        imageWindowBinding().setTool(window, tool);
+}
 
 WorkSpaceFilter* WorkSpace::Filter() const {
     return m_filter.get();

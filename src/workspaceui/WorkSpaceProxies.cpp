@@ -93,17 +93,18 @@ void ProxyWorkSpaceTool::OnDisconnectNavigator() {
     AbstractTool::OnDisconnectNavigator();
 }
 
-ProxyWorkSpaceFilter& ProxyOf(WorkSpaceFilter& filter) {
+// An object reaches a window also as const; the window's notices then call its hooks, which change it.
+ProxyWorkSpaceFilter& ProxyOf(const WorkSpaceFilter& filter) {
     auto& adapter = filter.Installation().adapter;
     if (!adapter)
-        adapter = std::make_unique<ProxyWorkSpaceFilter>(&filter);
+        adapter = std::make_unique<ProxyWorkSpaceFilter>(const_cast<WorkSpaceFilter*>(&filter));
     return static_cast<ProxyWorkSpaceFilter&>(*adapter);
 }
 
-ProxyWorkSpaceTool& ProxyOf(WorkSpaceTool& tool) {
+ProxyWorkSpaceTool& ProxyOf(const WorkSpaceTool& tool) {
     auto& adapter = tool.Installation().adapter;
     if (!adapter)
-        adapter = std::make_unique<ProxyWorkSpaceTool>(&tool);
+        adapter = std::make_unique<ProxyWorkSpaceTool>(const_cast<WorkSpaceTool*>(&tool));
     return static_cast<ProxyWorkSpaceTool&>(*adapter);
 }
 

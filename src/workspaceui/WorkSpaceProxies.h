@@ -122,7 +122,7 @@ private:
 };
 
 /// The adapters of an object, made on first use.
-ProxyWorkSpaceFilter& ProxyOf(WorkSpaceFilter& filter);
-ProxyWorkSpaceTool& ProxyOf(WorkSpaceTool& tool);
+ProxyWorkSpaceFilter& ProxyOf(const WorkSpaceFilter& filter);
+ProxyWorkSpaceTool& ProxyOf(const WorkSpaceTool& tool);
 
 } // namespace Nirax::Document::Detail

@@ -46,12 +46,31 @@ DrawEffect effectOf(ExtraMode mode) {
     return DrawEffect::Direct;
 }
 
-/// The commands speak through message boxes once a window shows a workspace.
-void installCommandDialogs() {
+/// Modes 2 and 3 show the overlay in plain black or white.
+bool isPlainOverlay(ExtraMode mode) {
+    return mode == ExtraMode::Over2 || mode == ExtraMode::Over3;
+}
+
+QColor plainOverlayColour(ExtraMode mode) {
+    const int grey = mode == ExtraMode::Over2 ? 0 : 255;
+    return {grey, grey, grey, 255};
+}
+
+/// The commands speak through message boxes once a window shows a workspace, and filters and tools reach the window
+/// through their adapters.
+void installWidgetHandlers() {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
+    WorkSpace::SetImageWindowBinding({
+        [](DataView::ImageWindow* window, const WorkSpaceFilter* filter) {
+            window->SetFilter(filter ? &Detail::ProxyOf(*filter) : nullptr);
+        },
+        [](DataView::ImageWindow* window, const WorkSpaceTool* tool) {
+            window->SetTool(tool ? &Detail::ProxyOf(*tool) : nullptr);
+        },
+    });
     UserCommands::SetMessageHandler([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     });
@@ -108,7 +127,7 @@ void GuideToolWS::SaveGuideline(const Guideline& guide) {
 WorkSpaceView::WorkSpaceView(WorkSpace* workspace, QObject* parent)
     : QObject(parent), m_workspace(workspace), m_guideTool(std::make_unique<GuideToolWS>(workspace)) {
     m_workspace->SetViews(this);
-    installCommandDialogs();
+    installWidgetHandlers();
 }
 
 WorkSpaceView::~WorkSpaceView() {
@@ -134,6 +153,14 @@ void WorkSpaceView::WorkSpaceDestroyed(WorkSpace* workspace) {
     SetImageWindow(nullptr);
     SetNavigator(nullptr);
     m_workspace = nullptr;
+}
+
+double NavigatorPlace::ImageZoom() const {
+    return viewport ? viewport->ImageZoom() : 1;
+}
+
+DRect NavigatorPlace::ImageViewRect() const {
+    return viewport ? viewport->ImageViewRect() : DRect();
 }
 
 double WorkSpaceView::ImageZoom() const {
@@ -166,15 +193,16 @@ void WorkSpaceView::leaveWindow() {
         return;
     if (m_workspace && (m_workspace->Filter() || m_workspace->Tool())) {
         if (m_workspace->Filter())
-            m_window->SetFilter(nullptr);
+            m_workspace->SetFilterToImageWindow(nullptr, m_window);
         else
-            m_window->SetTool(nullptr);
+            m_workspace->SetToolToImageWindow(nullptr, m_window);
     }
     if (m_window->GetAssistantRW()->GetGuideTool() == m_guideTool.get())
         m_window->GetAssistantRW()->SetGuideTool(nullptr);
     for (const QMetaObject::Connection& connection : m_viewportConnections)
         disconnect(connection);
     m_viewportConnections.clear();
+    m_extraScheme = ExtraMode::Instead4;
     if (GPU::FastViewport* viewport = m_viewport.data()) {
         if (m_keptLooks) {
             const QSignalBlocker blocker(viewport);
@@ -235,10 +263,10 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     if (m_navigator)
         window->SetNavigator(m_navigator);
     // The filter, or else the tool: a tool installed beside a filter joins only the window it was installed in.
-    if (WorkSpaceFilter* filter = m_workspace->Filter())
-        window->SetFilter(&Detail::ProxyOf(*filter));
-    else if (WorkSpaceTool* tool = m_workspace->Tool())
-        window->SetTool(&Detail::ProxyOf(*tool));
+    if (const WorkSpaceFilter* filter = m_workspace->Filter())
+        m_workspace->SetFilterToImageWindow(filter, window);
+    else if (const WorkSpaceTool* tool = m_workspace->Tool())
+        m_workspace->SetToolToImageWindow(tool, window);
     window->GetAssistantRW()->SetGuideTool(m_guideTool.get());
     DPI_ToImageWindow();
     GuidesToImageWindow();
@@ -260,6 +288,9 @@ void WorkSpaceView::SetNavigator(DataView::Navigator* navigator) {
     if (!navigator || !m_workspace)
         return;
     GPU::FastViewport* viewport = navigator->Viewport();
+    m_navigatorPlace.viewport = viewport;
+    sceneGraph().SetNavigatorViewport(&m_navigatorPlace);
+    sceneGraph().Validate(true);
     viewport->Connect(&sceneGraph().compositePyramid, DPoint{}, DrawEffect::MainPlane, 1);
     if (IsNavigatorFrozen()) {
         viewport->Connect(&m_frozen, DPoint{}, DrawEffect::MainPlane, 1);
@@ -307,9 +338,19 @@ void WorkSpaceView::schemeChanged(int kind) {
         viewport->GetSchemeTransparent(m_transparency);
     else if (kind == 3)
         m_maskColor = viewport->SchemeMaskColor();
-    const ExtraMode mode = sceneGraph().DrawExtraMode();
-    if (sceneGraph().DrawMode() != DrawMode::Composite && (mode == ExtraMode::Over2 || mode == ExtraMode::Over3))
-        connectExtraPyramid();
+    if (!isPlainOverlay(m_extraScheme))
+        return;
+    // The overlay's black or white comes back where the change put it: the mask colour over an edited selection, else
+    // the chessboard while one colour is edited.
+    const QColor plain = plainOverlayColour(m_extraScheme);
+    const ChannelSet& working = m_workspace->WorkingChannels();
+    const QSignalBlocker blocker(viewport);
+    if (working.hasChannel(Channel::Selection)) {
+        if (kind == 3)
+            viewport->SetSchemeMaskColor(plain);
+    } else if (kind == 1 && working.filter(ChannelFilter::Color).count() == 1) {
+        viewport->SetSchemeTransparent({plain, plain, 64});
+    }
 }
 
 void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
@@ -360,6 +401,7 @@ void WorkSpaceView::initDrawMode() {
         return;
     Detail::cSceneGraph& graph = sceneGraph();
     if (graph.DrawMode() == DrawMode::Composite) {
+        m_extraScheme = ExtraMode::Instead4;
         if (m_keptLooks) {
             const QSignalBlocker blocker(viewport);
             viewport->SetSchemeMaskColor(m_maskColor);
@@ -385,17 +427,18 @@ void WorkSpaceView::connectExtraPyramid() {
     else
         viewport->Connect(&graph.extraPyramid, DPoint{}, effect, 1);
     const ExtraMode mode = graph.DrawExtraMode();
+    m_extraScheme = mode;
     const bool editingSelection = m_workspace->WorkingChannels().hasChannel(Channel::Selection);
     bool shown = true;
     {
         const QSignalBlocker blocker(viewport);
-        if (mode == ExtraMode::Over2 || mode == ExtraMode::Over3) {
+        if (isPlainOverlay(mode)) {
             // The overlay in plain black or white: as the mask colour for a selection, else as the chessboard.
-            const int grey = mode == ExtraMode::Over2 ? 0 : 255;
+            const QColor plain = plainOverlayColour(mode);
             if (editingSelection) {
-                viewport->SetSchemeMaskColor(QColor(grey, grey, grey, 255));
+                viewport->SetSchemeMaskColor(plain);
             } else {
-                viewport->SetSchemeTransparent({QColor(grey, grey, grey, 255), QColor(grey, grey, grey, 255), 64});
+                viewport->SetSchemeTransparent({plain, plain, 64});
                 shown = false;
             }
         } else if (m_keptLooks) {
@@ -562,13 +605,13 @@ void WorkSpaceView::SnapLayersToImageWindow(const ActiveLayers& exclude) {
 }
 
 void WorkSpaceView::ShowFilter(WorkSpaceFilter* filter) {
-    if (m_window)
-        m_window->SetFilter(filter ? &Detail::ProxyOf(*filter) : nullptr);
+    if (m_workspace)
+        m_workspace->SetFilterToImageWindow(filter, m_window);
 }
 
 void WorkSpaceView::ShowTool(WorkSpaceTool* tool) {
-    if (m_window)
-        m_window->SetTool(tool ? &Detail::ProxyOf(*tool) : nullptr);
+    if (m_workspace)
+        m_workspace->SetToolToImageWindow(tool, m_window);
 }
 
 bool WorkSpaceView::IsFilterShown(const WorkSpaceFilter* filter) const {

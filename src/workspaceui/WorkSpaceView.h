@@ -49,8 +49,18 @@ private:
     bool m_outerTransaction = false;
 };
 
+/// Where the navigator looks, as the scene graph asks it.
+class NavigatorPlace : public SceneViewport {
+public:
+    QPointer<GPU::FastViewport> viewport;
+    double ImageZoom() const override;
+    DRect ImageViewRect() const override;
+};
+
 class WorkSpaceView : public QObject, public WorkSpaceViews, public SceneViewport {
     Q_OBJECT
+
+    using ExtraModeScheme = Detail::cSceneGraph::eDrawExtraMode;
 
 public:
     explicit WorkSpaceView(WorkSpace* workspace, QObject* parent = nullptr);
@@ -125,6 +135,7 @@ private:
     WorkSpace* m_workspace;
     QPointer<DataView::ImageWindow> m_window;
     QPointer<DataView::Navigator> m_navigator;
+    NavigatorPlace m_navigatorPlace;
     QPointer<GPU::FastViewport> m_viewport;
     DataStorage::DataPyramid m_frozen;
     DataStorage::ChannelSet m_visibleChannels;
@@ -132,6 +143,8 @@ private:
     QColor m_maskColor;
     DataView::SpecialScheme m_transparency;
     bool m_keptLooks = false;
+    // The draw-extra mode whose scheme the master pane shows; Instead4 while no overlay is shown.
+    ExtraModeScheme m_extraScheme = ExtraModeScheme::Instead4;
     std::unique_ptr<GuideToolWS> m_guideTool;
     std::vector<QMetaObject::Connection> m_viewportConnections;
 };

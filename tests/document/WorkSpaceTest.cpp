@@ -4,7 +4,9 @@
 #include "document/WorkSpace.h"
 #include "Fixtures.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
 #include "document/WorkSpaceFilter.h"
 #include "support/Planes.h"
 
@@ -280,6 +282,31 @@ TEST(WorkSpace, MaskActivationRetargetsTheWorkingChannels) {
     const auto heard = changes.count();
     workspace.SetMaskActivated(0);
     EXPECT_EQ(changes.count(), heard);
+}
+
+TEST(WorkSpace, TheTypesThatSignalsAndVariantsNameAreFoundByTheirNames) {
+    const WorkSpace workspace;
+    struct Case {
+        const char* name;
+        QMetaType type;
+    };
+    const Case cases[] = {{"Nirax::IPoint", QMetaType::fromType<IPoint>()},
+                          {"Nirax::DataStorage::ChannelSet", QMetaType::fromType<ChannelSet>()},
+                          {"Nirax::Document::MetaData", QMetaType::fromType<MetaData>()},
+                          {"Nirax::Document::MetaDataSection", QMetaType::fromType<MetaDataSection>()},
+                          {"Nirax::Document::LayerGroup", QMetaType::fromType<LayerGroup>()},
+                          {"Nirax::Document::AdjustLayer", QMetaType::fromType<AdjustLayer>()},
+                          {"Nirax::Document::RasterLayer", QMetaType::fromType<RasterLayer>()},
+                          {"Nirax::Document::ShapesLayer", QMetaType::fromType<ShapesLayer>()},
+                          {"Nirax::Document::DocumentData", QMetaType::fromType<DocumentData>()},
+                          {"Nirax::Document::DocumentData::ptr_t", QMetaType::fromType<DocumentData::ptr_t>()},
+                          {"Nirax::Document::LayerCombiner", QMetaType::fromType<LayerCombiner>()}};
+    for (const Case& c : cases) {
+        // Looked up before the comparison, which would register the type under the compiler's name for it.
+        const QMetaType found = QMetaType::fromName(c.name);
+        ASSERT_TRUE(found.isValid()) << c.name;
+        EXPECT_EQ(found, c.type) << c.name;
+    }
 }
 
 TEST(WorkSpace, AFilterAsksToBeRemovedOnceControlIsBack) {

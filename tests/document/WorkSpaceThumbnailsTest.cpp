@@ -401,6 +401,37 @@ TEST(WorkSpaceThumbnails, ASelectionWithoutARasterGetsTheEmptySelectionsPicture)
     EXPECT_EQ(picture.pixel(128, 128), 0xFF000000u);
 }
 
+TEST(WorkSpaceThumbnails, ASelectionsPictureFillsTheThumbnailWhetherItIsShownOrNot) {
+    // The shown selection's picture comes from the scene graph's reduced levels, another one's from its raster; the
+    // coarsest level of a large canvas (one tile) would give the same selection a picture a quarter as wide.
+    WorkSpace workspace;
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({2048, 1024});
+    document.rw()->SetChannelSet(rgba);
+    Layer::ptr_t layer = Fixture::seededLayer(1, {}, {64, 64}, 1);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    for (int i = 0; i < 2; ++i) {
+        shared_ptr<Selection> selection(new Selection);
+        selection.rw()->SetRaster(filledChannel({2048, 1024}, 255));
+        document.rw()->AddSelection(selection, 0, InsertBefore);
+    }
+    workspace.SetDocuments(Fixture::single(document), "large selection", true);
+    const std::vector<unsigned> ids{workspace.Document()->GetSelections()[0]->Id(),
+                                    workspace.Document()->GetSelections()[1]->Id()};
+    workspace.SetActiveSelection(ids[0]);
+    ASSERT_TRUE(compositedAndPictured(workspace));
+    ASSERT_FALSE(workspace.SceneGraph().selectionPyramid.isEmpty());
+    for (const unsigned id : ids)
+        workspace.SceneGraph().GenOthersThumbnail(eThumbnailType::Selection, workspace.Document().get(), id);
+    workspace.GenerateThumbnails(workspace.Document().get());
+    ASSERT_TRUE(thumbnailJobsDone(workspace));
+    for (const unsigned id : ids) {
+        QImage picture;
+        ASSERT_TRUE(workspace.Document()->GetThumbnail(eThumbnailType::Selection, id, picture, -1)) << id;
+        EXPECT_EQ(picture.size(), QSize(256, 128)) << (id == ids[0] ? "shown" : "not shown");
+    }
+}
+
 TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
     struct Case {
         const char* what;

@@ -556,6 +556,52 @@ TEST_F(Shown, AFrozenNavigatorKeepsTheLevelItDrawsAtItsZoom) {
     ASSERT_TRUE(reduced->BaseImage());
     EXPECT_EQ(reduced->BaseImage()->size(), live.level(level).size());
     EXPECT_EQ(sampleAt(PixelPlane(*reduced->BaseImage()), Channel::Red, 5, 5), 40);
+    // The scene graph knows where the navigator looks for as long as it shows the workspace.
+    const SceneViewport* place = workspace->SceneGraph().NavigatorViewport();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->ImageZoom(), reduced->ImageZoom());
+    view->SetNavigator(nullptr);
+    EXPECT_EQ(workspace->SceneGraph().NavigatorViewport(), nullptr);
+}
+
+TEST_F(Shown, TheOverlaysBlackComesBackOnlyWhereTheWindowsNewLookWouldHideIt) {
+    show({300, 200});
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, false);
+    workspace->BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    const std::uint8_t full = 255;
+    workspace->CreateSelectionRaster(selection, true, false)->fillRect({10, 10, 60, 40}, &full);
+    workspace->Commit();
+    workspace->SetDrawExtraMode_Mask(Detail::cSceneGraph::eDrawExtraMode::Over2);
+    workspace->SetDrawExtraMode_Selection(Detail::cSceneGraph::eDrawExtraMode::Over2);
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const QColor black(0, 0, 0, 255), usersMask(0, 128, 255, 200);
+    const DataView::SpecialScheme blackBoard{black, black, 64}, usersBoard{QColor(10, 200, 30), QColor(220, 20, 90), 8};
+    struct Case {
+        const char* what;
+        ChannelSet working;
+        bool transparency; // else the mask colour is changed
+        bool backToBlack;
+    };
+    const Case cases[] = {
+        {"the chessboard over an edited mask", ChannelSet{Channel::Mask}, true, false},
+        {"the mask colour over an edited selection", ChannelSet{Channel::Selection}, false, true},
+        {"the chessboard over an edited selection", ChannelSet{Channel::Selection}, true, false},
+        {"the chessboard over the colours, once the overlay is gone", rgba, true, false},
+    };
+    for (const Case& c : cases) {
+        workspace->SetWorkingChannels(c.working);
+        ASSERT_TRUE(eventually([&] { return validNow(); })) << c.what;
+        if (c.transparency) {
+            viewport->SetSchemeTransparent(usersBoard);
+            DataView::SpecialScheme shownBoard;
+            viewport->GetSchemeTransparent(shownBoard);
+            EXPECT_EQ(shownBoard, c.backToBlack ? blackBoard : usersBoard) << c.what;
+        } else {
+            viewport->SetSchemeMaskColor(usersMask);
+            EXPECT_EQ(viewport->SchemeMaskColor(), c.backToBlack ? black : usersMask) << c.what;
+        }
+    }
 }
 
 TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
