@@ -109,8 +109,8 @@ TEST_F(ViewAids, ANumberedTickDropsTheFractionOfItsPlace) {
               (std::vector<int>{51, 113, 176, 238, 301, 363, 426, 488}));
 }
 
-// A smaller tick whose place lies within half a pixel before the ruler's start marks its first pixel: here a minor
-// tick of an inch at 62.5 pixels lies at -0.5625.
+// A smaller tick's pixel is its place plus a half with the fraction dropped, so a place up to a pixel and a half before
+// the ruler's start marks its first pixel: here a minor tick of an inch at 62.5 pixels lies at -0.5625.
 TEST_F(ViewAids, ASmallerTickJustBeforeTheStartMarksTheFirstPixel) {
     const std::vector<int> ticks = inchTicks(287, 62.5 / pane->ImageZoom(), 18);
     ASSERT_FALSE(ticks.empty());
