@@ -109,6 +109,33 @@ TEST_F(ViewAids, ANumberedTickDropsTheFractionOfItsPlace) {
               (std::vector<int>{51, 113, 176, 238, 301, 363, 426, 488}));
 }
 
+// A smaller tick's pixel is its place plus a half with the fraction dropped, so a place up to a pixel and a half before
+// the ruler's start marks its first pixel: here a minor tick of an inch at 62.5 pixels lies at -0.5625.
+TEST_F(ViewAids, ASmallerTickJustBeforeTheStartMarksTheFirstPixel) {
+    const std::vector<int> ticks = inchTicks(287, 62.5 / pane->ImageZoom(), 18);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front(), 0);
+}
+
+// A left release on a ruler reaches the pane also when its press began no drag; other buttons' releases do not.
+TEST_F(ViewAids, ALeftReleaseOnARulerReachesThePane) {
+    struct ReleaseCount : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += int(event->type() == QEvent::MouseButtonRelease);
+            return false;
+        }
+        int count = 0;
+    } releases;
+    pane->installEventFilter(&releases);
+    assistant.SetGuidelinesEnabled(false);
+    const MouseDriver ruler(child("HorzRuler"));
+    ruler.click({40, 5});
+    ruler.click({40, 5}, Qt::MiddleButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(releases.count, 1);
+    EXPECT_EQ(assistant.GetGuidelines(), std::vector<Guideline>());
+}
+
 // A request for the context menu shows the units with the current one checked; each unit's action sets it.
 TEST_F(ViewAids, TheRulersMenuOffersTheUnits) {
     auto* ruler = dynamic_cast<Ruler*>(child("HorzRuler"));

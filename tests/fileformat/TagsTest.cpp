@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <ctime>
 #include <random>
@@ -118,6 +119,45 @@ TEST(TagDirectories, SurviveWritingAndReading) {
         EXPECT_EQ(ifd.GetDataNode(thumbnailNodeName).GetValue(), QByteArray("jpeg"));
         for (const PDataNode& node : std::vector(photoDirectory().GetSubContainer("EXIF")->dataNodes))
             EXPECT_EQ(root.GetSubContainer("EXIF").GetDataNode(node.Name()).GetValue(), node.GetValue());
+    }
+}
+
+// A child written on its own joins its parent's values at a word boundary, its offsets moved to where it stands.
+TEST(TagDirectories, AChildDirectoryIsLinkedAfterTheParentsValues) {
+    PContainerNode exif("EXIF");
+    exif.AddNode(PDataNode("ExposureTime", 0.01));
+    const std::tuple<const char*, const char*, quint16> cases[] = {
+        {"EXIF", "", TagId::ExifIfd},
+        {"Interoperability", "EXIF", TagId::InteroperabilityIfd},
+        {"Interoperability", "", 0},
+        {"IPTC", "", 0},
+    };
+    for (const auto& [name, parent, id] : cases) {
+        SCOPED_TRACE(name);
+        MemoryReadWrite child(bigEndian), entries(bigEndian), data(bigEndian);
+        std::vector<unsigned> childPatches, dataPatches;
+        unsigned next = 0;
+        ASSERT_EQ(TagsFileStruct::SaveTiffIfd(exif, child, childPatches, next), 1u);
+        ASSERT_EQ(childPatches.size(), 1u);
+        const QByteArray written = child.Bytes();
+        entries.WriteWord(1);
+        data.Write(QByteArray("odd\0\0", 5));
+        const unsigned field =
+            TagsFileStruct::WriteIfdTag(name, child, childPatches, entries, data, dataPatches, parent);
+        if (id == 0) {
+            EXPECT_EQ(field, 0u);
+            EXPECT_EQ(entries.Size(), 2);
+            EXPECT_EQ(data.Size(), 5);
+            continue;
+        }
+        EXPECT_EQ(field, 10u);
+        EXPECT_EQ(entries.Bytes().mid(2), directory({{id, FieldType::Long, 1, 6}}).mid(2, ifdEntrySize));
+        EXPECT_EQ(data.Bytes().left(6), QByteArray("odd\0\0\0", 6));
+        EXPECT_EQ(data.Size(), 6 + written.size());
+        EXPECT_EQ(dataPatches, std::vector<unsigned>{6 + childPatches[0]});
+        const quint32 before = qFromBigEndian<quint32>(written.constData() + childPatches[0]);
+        EXPECT_EQ(data.ReadArrayAt<quint32>(dataPatches[0], 1)[0], before + 6);
+        EXPECT_EQ(data.Bytes().mid(6, 2), written.left(2)) << "the child's entry count";
     }
 }
 

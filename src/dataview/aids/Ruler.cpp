@@ -54,9 +54,11 @@ void DragSource::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DragSource::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !std::exchange(m_dragging, false))
+    if (event->button() != Qt::LeftButton)
         return;
-    unsetCursor();
+    if (std::exchange(m_dragging, false))
+        unsetCursor();
+    // Also after a press that the pane never saw: its tools ignore a release that they did not see begin.
     PostToPane(event);
 }
 

@@ -63,8 +63,9 @@ public:
     /// The pixel of a numbered tick: its place's fraction is dropped.
     static int stepPlaceOf(double position) { return truncateTo(withinReach(position)); }
 
-    /// The pixel nearest to a smaller tick's place.
-    static int placeOf(double position) { return roundTo(withinReach(position)); }
+    /// The pixel of a smaller tick: its place plus a half, with the fraction dropped, so that a place just before the
+    /// ruler's start still marks its first pixel.
+    static int placeOf(double position) { return truncateTo(withinReach(position) + 0.5); }
 
 private:
     /// Steps of any length may put ticks far beyond the ruler, where they are only clipped: they are kept within a

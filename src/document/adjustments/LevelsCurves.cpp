@@ -216,25 +216,6 @@ using namespace DataStorage;
 
 namespace {
 
-struct LevelsTraits {
-    using Param = LevelsParam;
-    static bool isIdentity(const Param& param) { return param.isIdentity(); }
-    template <class T>
-    static std::vector<T> build(const Param& param) {
-        return param.isIdentity() ? std::vector<T>() : levelsTable<T>(param);
-    }
-    static std::uint8_t lookup(const std::vector<std::uint8_t>& table, std::uint8_t v) { return table[v]; }
-    /// In x 1023 / 65535 with five fractional bits; the step towards the next entry is rounded.
-    static std::uint16_t lookup(const std::vector<std::uint16_t>& table, std::uint16_t v) {
-        const unsigned p = unsigned(v) * 32736u / 65535u, i = p >> 5, f = p & 31;
-        if (f == 0)
-            return table[i];
-        const int from = table[i], to = table[i + 1];
-        const int step = (std::abs(to - from) * int(f) + 16) / 32;
-        return std::uint16_t(to >= from ? from + step : from - step);
-    }
-};
-
 struct CurvesTraits {
     using Param = CurvesParam;
     static bool isIdentity(const Param& param) { return param.isIdentity(); }
@@ -270,7 +251,7 @@ void prepareTables(const char* name, const typename Detail::ToneTables<Traits>::
 } // namespace
 
 void Adjustment_Levels::PrepareTables(const LevelsParams& params, ChannelType type, BufferMgr& buffers) {
-    prepareTables<LevelsTraits>("Levels", params, type, buffers);
+    prepareTables<Detail::LevelsTraits>("Levels", params, type, buffers);
 }
 
 void Adjustment_Curves::PrepareTables(const CurvesParams& params, ChannelType type, BufferMgr& buffers) {
@@ -279,7 +260,7 @@ void Adjustment_Curves::PrepareTables(const CurvesParams& params, ChannelType ty
 
 void Adjustment_Levels::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                               ProgressData* progress, BufferMgr& buffers) const {
-    Detail::applyToneTables<LevelsTraits>("Levels", m_params, source, destination, dirty, progress, buffers);
+    Detail::applyToneTables<Detail::LevelsTraits>("Levels", m_params, source, destination, dirty, progress, buffers);
 }
 
 void Adjustment_Curves::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,

@@ -5,6 +5,8 @@
 #include "base/Geometry.h"
 #include "document/adjustments/ParamAdjustment.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -55,6 +57,45 @@ void NormalizeLevelsParams(const ChannelSet& channels, LevelsParams& params);
 
 } // namespace Nirax::DataStorage
 
+namespace Nirax::Document::Detail {
+
+class ToneTableBase;
+template <class Traits, class T>
+class ToneTable;
+template <class Traits>
+class ToneTables;
+
+/// How a levels record becomes a table and how the table is read, for the tables in ToneTables.h.
+struct LevelsTraits {
+    using Param = DataStorage::LevelsParam;
+    static bool isIdentity(const Param& param) { return param.isIdentity(); }
+    template <class T>
+    static std::vector<T> build(const Param& param) {
+        return param.isIdentity() ? std::vector<T>() : DataStorage::levelsTable<T>(param);
+    }
+    static std::uint8_t lookup(const std::vector<std::uint8_t>& table, std::uint8_t v) { return table[v]; }
+    /// In x 1023 / 65535 with five fractional bits; the step towards the next entry is rounded.
+    static std::uint16_t lookup(const std::vector<std::uint16_t>& table, std::uint16_t v) {
+        const unsigned p = unsigned(v) * 32736u / 65535u, i = p >> 5, f = p & 31;
+        if (f == 0)
+            return table[i];
+        const int from = table[i], to = table[i + 1];
+        const int step = (std::abs(to - from) * int(f) + 16) / 32;
+        return std::uint16_t(to >= from ? from + step : from - step);
+    }
+};
+
+} // namespace Nirax::Document::Detail
+
+namespace Nirax::DataStorage {
+
+/// The table of one channel's levels record, and the record that it was built from.
+using LevelsLUT_Base = Document::Detail::ToneTableBase;
+template <class T>
+using LevelsLUT = Document::Detail::ToneTable<Document::Detail::LevelsTraits, T>;
+
+} // namespace Nirax::DataStorage
+
 namespace Nirax::Document {
 
 class Adjustment_Levels : public Detail::ParamAdjustment<DataStorage::LevelsParams> {
@@ -67,6 +108,9 @@ public:
     Adjustment_Levels(const Adjustment_Levels& other) : ParamAdjustment(other) {}
     Adjustment_Levels* Clone() const override { return new Adjustment_Levels(*this); }
     void swap(Adjustment_Levels& other) { swapParams(other); }
+
+    /// The tables built for the records last evaluated, kept in the evaluating node's buffers.
+    using sPrecalcParams = Detail::ToneTables<Detail::LevelsTraits>;
 
     eType Type() const override { return eType::Levels; }
     /// Brings the tables that Apply keeps under "Levels" in `buffers` up to date for the records and the sample type

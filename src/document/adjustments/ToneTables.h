@@ -23,12 +23,15 @@ public:
     ~ToneTableBase() override = default;
 };
 
-template <class Param, class T>
+template <class Traits, class T>
 class ToneTable : public ToneTableBase {
 public:
-    Param param;            // the record it was built from
-    std::vector<T> entries; // the table as the record defines it
-    std::vector<T> direct;  // integer types: one entry for every sample value
+    /// Fills the entries from the record: none for an identity record.
+    void calcLUT() { entries = Traits::template build<T>(param); }
+
+    typename Traits::Param param; // the record it was built from
+    std::vector<T> entries;       // the table as the record defines it
+    std::vector<T> direct;        // integer types: one entry for every sample value
 };
 
 /// The float lookup of both kinds: position v x (n - 1), linear between entries, the last entry from 1 on.
@@ -64,9 +67,9 @@ public:
     }
 
     template <class T>
-    const ToneTable<Param, T>* table(DataStorage::Channel channel) const {
+    const ToneTable<Traits, T>* table(DataStorage::Channel channel) const {
         const auto found = m_tables.find(channel);
-        return found == m_tables.end() ? nullptr : static_cast<const ToneTable<Param, T>*>(found->second.get());
+        return found == m_tables.end() ? nullptr : static_cast<const ToneTable<Traits, T>*>(found->second.get());
     }
 
     int builds() const { return m_builds; }
@@ -82,11 +85,14 @@ public:
         const double share = 1.0 / std::max(1, processed.count());
         for (Channel channel : processed) {
             const ChannelPair pair = channelPair(source, destination, channel);
-            const ToneTable<Param, T>* lut = table<T>(channel);
+            const ToneTable<Traits, T>* lut = table<T>(channel);
             if (!pair || pair.to->type() != SampleOf<T>::type)
                 continue;
             const IRegion& region = dirty[channel];
             for (const IRect& rect : region) {
+                // Like the tile drivers, a stopped evaluation starts nothing, not even its first tile.
+                if (stopRequested(progress))
+                    return false;
                 nextStep(progress, share * areaShare(rect, region));
                 if (!tileByTile(IRegion(rect), pair.to->rect(), progress,
                                 [&](const IRegion& piece, DataStorage::ProgressData* steps) {
@@ -103,7 +109,7 @@ private:
     /// progress record asks to stop.
     template <class T>
     static bool mapRect(const DataStorage::DataChannel& from, DataStorage::DataChannel& to, const IRegion& region,
-                        const ToneTable<Param, T>& lut, DataStorage::ProgressData* progress) {
+                        const ToneTable<Traits, T>& lut, DataStorage::ProgressData* progress) {
         if constexpr (std::is_same_v<T, float>) {
             return mapChannel<T>(
                 from, to, region,
@@ -133,7 +139,7 @@ private:
             const auto found = m_tables.find(channel);
             if (found == m_tables.end() || !found->second)
                 return true;
-            const auto* table = static_cast<const ToneTable<Param, T>*>(found->second.get());
+            const auto* table = static_cast<const ToneTable<Traits, T>*>(found->second.get());
             if (channel == DataStorage::Channel::None)
                 composite = table;
             else if (Traits::isIdentity(param) && table == composite)
@@ -149,16 +155,16 @@ private:
         m_tables.clear();
         m_type = SampleOf<T>::type;
         ++m_builds;
-        SmartPtr<ToneTable<Param, T>> composite;
+        SmartPtr<ToneTable<Traits, T>> composite;
         for (const auto& [channel, param] : params) {
             if (Traits::isIdentity(param)) {
                 if (composite)
                     m_tables[channel] = composite;
                 continue;
             }
-            SmartPtr<ToneTable<Param, T>> table(new ToneTable<Param, T>);
+            SmartPtr<ToneTable<Traits, T>> table(new ToneTable<Traits, T>);
             table->param = param;
-            table->entries = Traits::template build<T>(param);
+            table->calcLUT();
             if (table->entries.empty())
                 continue;
             if (channel == DataStorage::Channel::None) {
@@ -171,7 +177,7 @@ private:
         }
         if constexpr (!std::is_same_v<T, float>) {
             for (auto& [channel, base] : m_tables) {
-                auto* table = static_cast<ToneTable<Param, T>*>(base.get());
+                auto* table = static_cast<ToneTable<Traits, T>*>(base.get());
                 if (!table->direct.empty())
                     continue; // the composite under several keys
                 table->direct.resize(SampleOf<T>::max + 1);

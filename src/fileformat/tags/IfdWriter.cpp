@@ -114,6 +114,16 @@ constexpr qint64 paddingBefore(qint64 size) {
     return size % 2;
 }
 
+/// A child directory follows the values and the children before it, on a word boundary.
+constexpr unsigned childOffset(unsigned dataSize) {
+    return dataSize + unsigned(paddingBefore(dataSize));
+}
+
+/// The entry that points at a child directory; its field holds the child's position.
+Entry pointerEntry(quint16 id) {
+    return {id, FieldType::Long, 1, {}};
+}
+
 /// The interoperability directory hangs from the Exif one.
 std::optional<quint16> pointerTagOf(const QByteArray& parentName, const QByteArray& childName) {
     if (childName == "EXIF")
@@ -215,13 +225,12 @@ private:
         WriteTag({TagId::ThumbnailLength, FieldType::Long, 1, length.Bytes()});
     }
 
-    /// A directory begins on a word boundary.
     void WriteIfdTag(quint16 id, Directory child) {
         if (child.entryCount() == 0)
             return;
-        child.m_offsetInParent = m_dataSize + m_dataSize % 2;
+        child.m_offsetInParent = childOffset(m_dataSize);
         m_dataSize = child.m_offsetInParent + child.dataPosition() + child.m_dataSize;
-        m_entries.push_back({{id, FieldType::Long, 1, {}}, child.m_offsetInParent});
+        m_entries.push_back({pointerEntry(id), child.m_offsetInParent});
         m_children.push_back(std::move(child));
     }
 
@@ -254,6 +263,31 @@ unsigned TagsFileStruct::WriteTag(const PDataNode& node, BaseReadWrite& entries,
     const auto field = unsigned(entries.Position());
     entries.WriteLong(quint32(data.Size()));
     data.Write(entry.value);
+    return field;
+}
+
+unsigned TagsFileStruct::WriteIfdTag(const QByteArray& name, BaseReadWrite& child,
+                                     const std::vector<unsigned>& childPatches, BaseReadWrite& entries,
+                                     BaseReadWrite& data, std::vector<unsigned>& dataPatches,
+                                     const QByteArray& parentName) {
+    const std::optional<quint16> id = pointerTagOf(parentName, name);
+    if (!id)
+        return 0;
+    const unsigned offset = childOffset(unsigned(data.Size()));
+    require(entries.Seek(entries.Size()) && data.Seek(data.Size()), ErrorText::WriteError);
+    data.Write(QByteArray(offset - data.Size(), '\0'));
+    writeEntryHead(entries, pointerEntry(*id));
+    const auto field = unsigned(entries.Position());
+    entries.WriteLong(offset);
+    for (const unsigned patch : childPatches) {
+        quint64 position = patch;
+        const quint32 value = child.ReadLong(position);
+        require(child.Seek(patch), ErrorText::WriteError);
+        child.WriteLong(value + offset);
+        dataPatches.push_back(offset + patch);
+    }
+    require(child.Seek(0), ErrorText::WriteError);
+    data.Write(child.ReadAll());
     return field;
 }
 

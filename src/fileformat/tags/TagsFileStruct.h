@@ -92,6 +92,15 @@ public:
     /// the value's position in `data`, and 0 for a value in its entry.
     static unsigned WriteTag(const PDataNode& node, BaseReadWrite& entries, BaseReadWrite& data);
 
+    /// Links a child directory that was written on its own into `child`, with the positions of its offsets in
+    /// `childPatches`: appends to `entries` the entry that points at it, and to `data`, at the next word boundary, the
+    /// child, its offsets moved by where it now stands and their positions added to `dataPatches`. The name picks the
+    /// pointer: "EXIF", "GPS", "SubIFD...", and "Interoperability" under a parent named "EXIF". Returns the position
+    /// of the entry's field in `entries`, and 0, leaving the child out, for any other name.
+    static unsigned WriteIfdTag(const QByteArray& name, BaseReadWrite& child, const std::vector<unsigned>& childPatches,
+                                BaseReadWrite& entries, BaseReadWrite& data, std::vector<unsigned>& dataPatches,
+                                const QByteArray& parentName = {});
+
     /// Appends the container to `out`, whose end the caller has made even, as one directory with its values and its
     /// children "EXIF", "GPS" and "SubIFD...". Nodes whose names have no writable tag are left out. The positions of
     /// all offsets written are added to `patches`, and `next` gets that of the link to the next directory. Returns the

@@ -61,17 +61,11 @@ ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, boo
     ShowParams();
     m_algorithms->setEnabled(showAlgorithms);
     m_algorithms->setVisible(showAlgorithms);
-    connect(m_monochromatic, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OnParamChanged_Private();
-    });
-    connect(m_perChannel, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OnParamChanged_Private();
-    });
+    connect(m_monochromatic, &QRadioButton::toggled, this, &ACCOptionsDlg::OnRbAlgParamChanged);
+    connect(m_perChannel, &QRadioButton::toggled, this, &ACCOptionsDlg::OnRbAlgParamChanged);
     connect(m_shadows, &QDoubleSpinBox::valueChanged, this, &ACCOptionsDlg::OnParamChanged_Private);
     connect(m_highlights, &QDoubleSpinBox::valueChanged, this, &ACCOptionsDlg::OnParamChanged_Private);
-    connect(m_saveDefaults, &QCheckBox::toggled, this, [this](bool on) { m_saveAsDefaults = on; });
+    connect(m_saveDefaults, &QCheckBox::toggled, this, &ACCOptionsDlg::OnSaveAsDefaults);
     connect(m_restore, &QPushButton::clicked, this, &ACCOptionsDlg::OnRestoreDefaults);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -105,6 +99,15 @@ void ACCOptionsDlg::OnParamChanged_Private() {
     m_params.shadowsClip = float(m_shadows->value());
     m_params.highlightsClip = float(m_highlights->value());
     emit parametersChanged();
+}
+
+void ACCOptionsDlg::OnRbAlgParamChanged(bool on) {
+    if (on)
+        OnParamChanged_Private();
+}
+
+void ACCOptionsDlg::OnSaveAsDefaults() {
+    m_saveAsDefaults = m_saveDefaults->isChecked();
 }
 
 void ACCOptionsDlg::OnRestoreDefaults() {

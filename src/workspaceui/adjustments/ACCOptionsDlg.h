@@ -25,6 +25,10 @@ public:
     bool SaveAsDefaults() const { return m_saveAsDefaults; }
     void ShowParams();
     void OnRestoreDefaults();
+    /// An algorithm button was switched: the one switched on takes effect, the one switched off is ignored.
+    void OnRbAlgParamChanged(bool on);
+    /// The "Save as defaults" flag follows its check box.
+    void OnSaveAsDefaults();
 
 signals:
     void parametersChanged();

@@ -318,14 +318,15 @@ void Adj_CurvesUI::OnCurvesSliderChanged(int handle, float x) {
 // Picks
 
 void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) {
-    // The spline needs ascending, distinct points inside the unit square.
+    // The spline needs ascending, distinct points inside the unit square; points however close stay apart, so a
+    // narrow range gives a steep curve.
     for (PointT<float>& p : points)
         p = {std::isnan(p.x) ? 0.0f : std::clamp(p.x, 0.0f, 1.0f),
              std::isnan(p.y) ? 0.0f : std::clamp(p.y, 0.0f, 1.0f)};
     std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     std::vector<PointT<float>> apart;
     for (const PointT<float>& p : points)
-        if (apart.empty() || p.x - apart.back().x >= 0.01f - 1e-5f)
+        if (apart.empty() || p.x - apart.back().x > 1e-6f)
             apart.push_back(p);
     CurvesParam& curve = m_params[channel];
     curve = CurvesParam();

@@ -512,6 +512,12 @@ TEST(AdjustmentProgress, LevelsAndCurvesStopAfterTheTileInHand) {
         EXPECT_EQ(stopping.bars.size(), 1u);
         EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {10, 10}), 100);
         EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {70, 10}), light);
+        // Stopped before it begins, it changes nothing.
+        StepRecorder stopped;
+        stopped.stopFlag = true;
+        std::unique_ptr<Adjustment>(make())->Apply(plane, plane, dirty, 0, &stopped, buffers);
+        EXPECT_TRUE(stopped.bars.empty());
+        EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {10, 10}), 100);
     }
 }
 

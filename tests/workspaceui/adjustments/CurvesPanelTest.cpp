@@ -248,6 +248,22 @@ TEST(CurvesPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
     EXPECT_EQ(workspace.Document().get(), original);
 }
 
+// Auto draws a line between the clipped ends however near they are; ends that meet leave no curve to draw.
+TEST(CurvesPanel, AutoStretchesANarrowRangeSteeply) {
+    const std::pair<int, Points> cases[] = {{2, {{100.0f / 256, 0}, {101.0f / 256, 1}}}, {1, {{0, 0}, {1, 1}}}};
+    for (const auto& [shades, expected] : cases) {
+        SCOPED_TRACE(shades);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves, ColorSpace::RGB,
+                                        [shades = shades](int x, int) { return 100 + x % shades; }));
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
+        panel->findChild<QPushButton*>("btnAuto")->click();
+        for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+            expectPoints(panel->EditedParams().at(channel).points, expected);
+        panel->accept(false);
+    }
+}
+
 TEST(CurvesPanel, APresetReachesTheOtherPanelAndTheFileHoldsTheStore) {
     const SmartPtr<CurvesPresets> store = CurvesPresets::Acquire();
     WorkSpace first, second;
