@@ -37,10 +37,15 @@ struct DevelopWeights {
     double toneCurve = 0.03;
     /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
     double turn = 0;
+    /// Whether the decoding counts in the share that the caller's record has as it comes, declaring none of its own.
+    /// Each later step then opens its count in a share of 0: every count nested in a share fills that share, so a
+    /// second one in it would run the bar past the caller's share.
+    bool callersShare = false;
 
     /// No shares of their own, for the raw data and the thumbnails developed from them: the caller's record goes to
-    /// the steps as it is, so the first, the decoding, fills its range, and the ones after it add nothing.
-    static DevelopWeights none() { return {1, 0, 0, 0, 0, 0}; }
+    /// the decoding as it is, which fills whatever share the caller gave the request, and the steps after it add
+    /// nothing.
+    static DevelopWeights none() { return {0, 0, 0, 0, 0, 0, true}; }
 
     /// For the layouts turned by 45 degrees after their demosaicing (diagonal and EXR), splits the demosaicing's
     /// share of 0.47 with the turn; the others keep theirs.

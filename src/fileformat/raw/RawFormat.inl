@@ -84,7 +84,8 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     // No coding of raw samples gives more of them a byte than deflate does: a sensor larger than that is a claim that
     // the file cannot back, and its mosaic is never made.
     requireBackedByFile({qint64(reader.SensorWidth), qint64(reader.SensorHeight)}, reader.Size(), Expansion::deflate);
-    DataStorage::nextStep(request.progress, request.weights.reading);
+    if (!request.weights.callersShare)
+        DataStorage::nextStep(request.progress, request.weights.reading);
     decode(reader, root, plane, factor, request.progress);
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
     if (reader.PictureCutShort)
