@@ -21,10 +21,16 @@ namespace Nirax::Document::FileFormat {
 template <RawReader Reader>
 class ReaderFormat : public RawFormat<Reader> {
 protected:
+    /// The reader's decoding of its whole mosaic. A reader of several layouts has a reader for each, and the format
+    /// class chooses.
+    virtual void readImage(Reader& reader, PixelPlane& mosaic, ProgressData* progress) const {
+        reader.ReadImage(mosaic, progress);
+    }
+
     void decode(Reader& reader, PContainerNode&, PixelPlane& mosaic, int factor,
                 ProgressData* progress) const override {
         reader.SetCodec();
-        reader.ReadImage(mosaic, progress);
+        readImage(reader, mosaic, progress);
         if (factor > 1)
             reduceMosaic(mosaic, factor);
     }

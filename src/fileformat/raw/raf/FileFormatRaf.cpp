@@ -41,6 +41,16 @@ bool FileFormatRaf::isRawFile(QIODevice* device) const {
     return fail(ErrorText::BadFileFormat);
 }
 
+void FileFormatRaf::readImage(RafFileStruct& reader, PixelPlane& mosaic, ProgressData* progress) const {
+    switch (reader.Layout()) {
+    case RafLayout::Folded: reader.ReadFujiImage(mosaic, progress); return;
+    case RafLayout::Diagonal: reader.ReadFujiImage2(mosaic, progress); return;
+    case RafLayout::Exr: reader.ReadFujiImageEXR(mosaic, progress); return;
+    case RafLayout::SixBySix: reader.ReadFujiImage6x6(mosaic, progress); return;
+    case RafLayout::Bayer: reader.ReadImage(mosaic, progress); return;
+    }
+}
+
 void FileFormatRaf::develop(RafFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                             DevelopRequest& request) const {
     const unsigned short stated = reader.Orientation;

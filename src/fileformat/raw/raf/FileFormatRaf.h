@@ -20,6 +20,8 @@ protected:
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "RAF"; }
 
+    /// The reader of the sensor's layout.
+    void readImage(RafFileStruct& reader, PixelPlane& mosaic, ProgressData* progress) const override;
     /// The sensor that is stored a quarter turn round is turned upright before the file's own orientation.
     void develop(RafFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;

@@ -42,9 +42,20 @@ public:
     RafLayout Layout() const;
     /// Packed 12-bit samples (either bit order), the sums of two runs of words, or plain words.
     void SetCodec();
-    /// The mosaic of the layout: one pass over the stored rows of each frame, which fills the columns that the
-    /// layout gives each stored row.
+    /// The mosaic readers, one a layout; the format class calls the one of Layout(). Each is one pass over the stored
+    /// rows of each frame, which fills the columns that the layout gives each stored row, in its colour lookup.
+    /// Folded rows: each delivered row from two stored rows, the even columns from the first, the odd from the second.
+    void ReadFujiImage(PixelPlane& plane, ProgressData* progress);
+    /// The 45-degree grid stored a delivered row a stored row.
+    void ReadFujiImage2(PixelPlane& plane, ProgressData* progress);
+    /// Two frames, whose stored rows fill every other column, the first frame the odd ones unless Packed is 0.
+    void ReadFujiImageEXR(PixelPlane& plane, ProgressData* progress);
+    void ReadFujiImage6x6(PixelPlane& plane, ProgressData* progress);
+    /// The Bayer mosaic.
     void ReadImage(PixelPlane& plane, ProgressData* progress);
+    /// The next stored row of n samples, in the next frame once the current one is read; false on a frame that the
+    /// list lacks or a short row.
+    bool ReadScanline(unsigned short* buffer, unsigned n);
     void SetMatrix();
 
     /// The Exif thumbnail where its longer side reaches `size` and it decodes, else the embedded JPEG whatever its
@@ -75,7 +86,7 @@ private:
     void finishLayout(quint32 patternWord);
     void applyModelTable(quint32& patternWord);
     template <class Lookup>
-    void readFrames(PixelPlane& plane, const Lookup& color, ProgressData* progress);
+    void readFrames(PixelPlane& plane, RafLayout layout, const Lookup& color, ProgressData* progress);
 };
 
 } // namespace Nirax::Document::FileFormat
