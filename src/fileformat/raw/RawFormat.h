@@ -154,6 +154,9 @@ protected:
     /// The resolution and format name of the file facts.
     virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
 
+    /// The image facts of GetImageInfo(), on the reader just built, which has read nothing yet: by default its
+    /// metadata pass, then sensorImageInfo() of the stored and displayed sizes. False where there is no picture.
+    virtual bool imageFacts(Reader& reader, ImageInfoStruct& info) const;
     /// Whether the image facts of a sensor that passed its checks are complete.
     virtual bool factsComplete(const Reader&) const { return true; }
 
@@ -203,10 +206,10 @@ protected:
     virtual bool previewChosen(Reader&, const PContainerNode&, unsigned) const { return false; }
 
 private:
-    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails. Unless `checked` is
-    /// false, the sensor's checks follow before `work`.
+    /// Builds the reader and runs its metadata pass, false ("Damaged file!") when that fails, and the sensor's checks
+    /// before `work`. Without `metaDataPass`, `work` reads the metadata itself, on the reader just built.
     template <class Work>
-    bool withReader(QIODevice* device, const char* operation, Work work, bool checked = true) const;
+    bool withReader(QIODevice* device, const char* operation, Work work, bool metaDataPass = true) const;
     void loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                      DevelopRequest& request) const;
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,

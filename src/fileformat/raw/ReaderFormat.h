@@ -7,6 +7,7 @@
 //     void SetMatrix();
 //     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
 //     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
+//     bool GetImageInfo(ImageInfoStruct& info);   // on the reader just built, with its own metadata pass
 //     RawResolution Resolution;
 #pragma once
 
@@ -38,6 +39,8 @@ protected:
     void develop(Reader& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const override {
         developMosaic(reader, plane, request, [&] { reader.SetMatrix(); });
     }
+
+    bool imageFacts(Reader& reader, ImageInfoStruct& info) const override { return reader.GetImageInfo(info); }
 
     RawFileFacts fileFacts(const Reader& reader, const PContainerNode&) const override {
         RawFileFacts facts;

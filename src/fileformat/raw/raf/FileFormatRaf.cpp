@@ -1,7 +1,6 @@
 #include "fileformat/raw/raf/FileFormatRaf.h"
 
 #include <array>
-#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 
@@ -69,14 +68,6 @@ DevelopWeights FileFormatRaf::weights(const RafFileStruct& reader) const {
     DevelopWeights weights;
     weights.splitTurn(reader.MosaicType);
     return weights;
-}
-
-ISize FileFormatRaf::displayedSize(const RafFileStruct& reader) const {
-    ISize size(int(std::lround(float(reader.Width) * reader.DefaultScaleH)),
-               int(std::lround(float(reader.Height) * reader.DefaultScaleV)));
-    if (reader.RotatedSensor)
-        size = size.transposed();
-    return swapsSides(reader.Orientation) ? size.transposed() : size;
 }
 
 } // namespace Nirax::Document::FileFormat

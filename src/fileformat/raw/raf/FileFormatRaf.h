@@ -27,11 +27,8 @@ protected:
                  DevelopRequest& request) const override;
     /// The diagonal and EXR layouts split the demosaicing's share with their turn by 45 degrees.
     DevelopWeights weights(const RafFileStruct& reader) const override;
-    ISize storedSize(const RafFileStruct& reader) const override {
-        return ISize(int(reader.Width), int(reader.Height));
-    }
-    /// Scaled to square pixels, then turned.
-    ISize displayedSize(const RafFileStruct& reader) const override;
+    ISize storedSize(const RafFileStruct& reader) const override { return reader.StoredSize(); }
+    ISize displayedSize(const RafFileStruct& reader) const override { return reader.DisplayedSize(); }
 };
 
 /// The Exif orientation of turning by `first` and then by `second`.

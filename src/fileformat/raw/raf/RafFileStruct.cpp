@@ -4,6 +4,7 @@
 #include "fileformat/raw/raf/RafFileStruct.h"
 
 #include "base/Progress.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackedRawCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 
@@ -178,6 +180,18 @@ void RafFileStruct::readContainer(PContainerNode root, quint64 offset) {
     const unsigned first = ReadLong();
     Visited visited;
     ReadIFD(root, root.GetOrCreateContainer("TMP"), first, "IFD", visited, unsigned(offset));
+}
+
+bool RafFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, StoredSize(), DisplayedSize(), info);
+}
+
+ISize RafFileStruct::DisplayedSize() const {
+    ISize size(int(std::lround(float(Width) * DefaultScaleH)), int(std::lround(float(Height) * DefaultScaleV)));
+    if (RotatedSensor)
+        size = size.transposed();
+    return swapsSides(Orientation) ? size.transposed() : size;
 }
 
 bool RafFileStruct::ReadMetaData(PContainerNode root) {

@@ -32,6 +32,15 @@ public:
     /// The header, the raw containers, the embedded JPEG's Exif data and the directory, turned into the sensor model.
     /// False when the header or the embedded JPEG cannot be read.
     bool ReadMetaData(PContainerNode root) override;
+    /// The image facts, on the structure just built: its metadata pass, then the picture as shown, the stated depth,
+    /// one channel and RGB. False where the stored picture has no rows or columns, with the facts filled all the same.
+    /// Throws "Damaged file!" where the metadata cannot be read.
+    bool GetImageInfo(ImageInfoStruct& info);
+    /// The size of the delivered mosaic, before any turn.
+    ISize StoredSize() const { return ISize(int(Width), int(Height)); }
+    /// The picture as shown: scaled to square pixels, turned upright where the sensor is stored a quarter turn round,
+    /// then turned by the orientation.
+    ISize DisplayedSize() const;
     /// The directory of Fujifilm records at `offset`.
     void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited) override;
     /// One record at the current position; the position ends after it.

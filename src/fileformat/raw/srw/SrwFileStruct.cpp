@@ -136,6 +136,11 @@ void SrwFileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
     Seek(position);
 }
 
+bool SrwFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, VisibleSize(), info);
+}
+
 bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;
