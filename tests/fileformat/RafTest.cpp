@@ -105,7 +105,7 @@ TEST(Raf, AFoldedRowCutBetweenItsStoredRowsCountsNothing) {
         EXPECT_TRUE(again.ReadMetaData(PContainerNode()));
         again.SetCodec();
         PixelPlane plane;
-        again.ReadImage(plane, nullptr);
+        again.ReadFujiImage(plane, nullptr);
         quint64 total = 0;
         for (const auto& histogram : again.Histograms)
             total = std::accumulate(histogram.begin(), histogram.end(), total);

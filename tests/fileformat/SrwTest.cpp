@@ -234,6 +234,39 @@ TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     ASSERT_TRUE(third.ReadMetaData(thirdTree));
     EXPECT_FLOAT_EQ(third.WhiteBalance[0], 400.0f / 256);
     EXPECT_FLOAT_EQ(third.WhiteBalance[2], 1.5f);
+
+    // A level that a short record leaves out is 0 too, and its black is taken off it in 32 bits like any other's.
+    SrwSpec threeLevels = spec;
+    threeLevels.whiteLevels = {512, 256, 128};
+    threeLevels.blackLevels = {0, 0, 0, 0xFFFFFF00};
+    MemoryDevice fourthFile(srwFile(threeLevels));
+    FileFormat::SrwFileStruct fourth(&fourthFile.buffer);
+    PContainerNode fourthTree;
+    ASSERT_TRUE(fourth.ReadMetaData(fourthTree));
+    EXPECT_FLOAT_EQ(fourth.WhiteBalance[0], 2.0f);
+    EXPECT_FLOAT_EQ(fourth.WhiteBalance[2], 2.0f) << "0 - 0xFFFFFF00 is 256";
+}
+
+TEST(Srw, TheWhiteIsThatOfTheStatedDepth) {
+    const std::pair<unsigned, unsigned> cases[] = {
+        {12, 4095}, {14, 16383}, {16, 65535}, {17, 131071}, {20, 1048575}, {31, 0x7FFFFFFF}, {40, 0xFFFFFFFF},
+    };
+    for (const auto& [bits, white] : cases) {
+        SrwSpec spec;
+        spec.bitsPerSample = bits;
+        MemoryDevice memory(srwFile(spec));
+        FileFormat::SrwFileStruct reader(&memory.buffer);
+        PContainerNode root;
+        ASSERT_TRUE(reader.ReadMetaData(root)) << bits;
+        EXPECT_EQ(reader.WhiteLevel, white) << bits;
+    }
+    // Samples of 16 bits cannot reach a wider white: such a file is refused, not developed dark.
+    SrwSpec wide;
+    wide.bitsPerSample = 20;
+    wide.samples = srwScene(wide.width, wide.height);
+    const Loaded loaded = loadSrw(srwFile(wide));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.error, errorText(ErrorText::DamagedFile));
 }
 
 TEST(Srw, ModelTableSetsMarginsAndCompression) {

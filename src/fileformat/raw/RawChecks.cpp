@@ -1,5 +1,6 @@
 #include "fileformat/raw/RawChecks.h"
 
+#include "fileformat/Orientation.h"
 #include "fileformat/SizeGuard.h"
 
 #include <zlib.h>
@@ -41,6 +42,21 @@ void checkPattern(CameraSensor& sensor) {
     const int colors = sensor.ColorCount();
     for (int i = 0; i < needed; ++i)
         require(uchar(sensor.CFAPattern[i]) < colors, ErrorText::DamagedFile);
+}
+
+bool sensorImageInfo(CameraSensor& sensor, ISize stored, ISize shown, ImageInfoStruct& info) {
+    info.width = shown.width;
+    info.height = shown.height;
+    info.bitsPerSample = int(sensor.BitsPerSample);
+    info.channelCount = 1;
+    info.colorSpace = ColorSpace::RGB;
+    const bool picture = stored.width != 0 && stored.height != 0;
+    checkSensor(sensor, !picture);
+    return picture;
+}
+
+bool sensorImageInfo(CameraSensor& sensor, ISize stored, ImageInfoStruct& info) {
+    return sensorImageInfo(sensor, stored, swapsSides(sensor.Orientation) ? stored.transposed() : stored, info);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -3,6 +3,7 @@
 // thread.
 #pragma once
 
+#include "fileformat/FileFormatError.h"
 #include "fileformat/raw/CameraSensor.h"
 
 namespace Nirax::Document::FileFormat {
@@ -28,6 +29,20 @@ inline void checkSensor(CameraSensor& sensor, bool emptyAllowed = false) {
     checkGeometry(sensor, emptyAllowed);
     if (sensor.MosaicType != int(MosaicKind::None))
         checkPattern(sensor);
+}
+
+/// The image facts of a sensor whose metadata pass is done: the size as shown, the stated depth, one channel whatever
+/// the number of its colours, RGB; the sample type is the caller's to set. A sensor whose stored picture has no rows or
+/// columns still fills them, and gives false. Throws "Damaged file!" where the sensor fails the checks above.
+bool sensorImageInfo(CameraSensor& sensor, ISize stored, ISize shown, ImageInfoStruct& info);
+/// The same for a picture shown as stored, turned by the sensor's orientation.
+bool sensorImageInfo(CameraSensor& sensor, ISize stored, ImageInfoStruct& info);
+
+/// The metadata pass of a file structure's own GetImageInfo(), called on the structure just built: on a root of its
+/// own, which nothing keeps. A file that it cannot read is "Damaged file!", as for every other request.
+template <class Structure>
+void readMetaDataForFacts(Structure& structure) {
+    require(structure.ReadMetaData(PContainerNode()), ErrorText::DamagedFile);
 }
 
 } // namespace Nirax::Document::FileFormat

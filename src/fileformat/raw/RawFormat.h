@@ -37,10 +37,15 @@ struct DevelopWeights {
     double toneCurve = 0.03;
     /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
     double turn = 0;
+    /// Whether the decoding counts in the share that the caller's record has as it comes, declaring none of its own.
+    /// Each later step then opens its count in a share of 0: every count nested in a share fills that share, so a
+    /// second one in it would run the bar past the caller's share.
+    bool callersShare = false;
 
     /// No shares of their own, for the raw data and the thumbnails developed from them: the caller's record goes to
-    /// the steps as it is, so the first, the decoding, fills its range, and the ones after it add nothing.
-    static DevelopWeights none() { return {1, 0, 0, 0, 0, 0}; }
+    /// the decoding as it is, which fills whatever share the caller gave the request, and the steps after it add
+    /// nothing.
+    static DevelopWeights none() { return {0, 0, 0, 0, 0, 0, true}; }
 
     /// For the layouts turned by 45 degrees after their demosaicing (diagonal and EXR), splits the demosaicing's
     /// share of 0.47 with the turn; the others keep theirs.
@@ -149,6 +154,9 @@ protected:
     /// The resolution and format name of the file facts.
     virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
 
+    /// The image facts of GetImageInfo(), on the reader just built, which has read nothing yet: by default its
+    /// metadata pass, then sensorImageInfo() of the stored and displayed sizes. False where there is no picture.
+    virtual bool imageFacts(Reader& reader, ImageInfoStruct& info) const;
     /// Whether the image facts of a sensor that passed its checks are complete.
     virtual bool factsComplete(const Reader&) const { return true; }
 
@@ -198,10 +206,10 @@ protected:
     virtual bool previewChosen(Reader&, const PContainerNode&, unsigned) const { return false; }
 
 private:
-    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails. Unless `checked` is
-    /// false, the sensor's checks follow before `work`.
+    /// Builds the reader and runs its metadata pass, false ("Damaged file!") when that fails, and the sensor's checks
+    /// before `work`. Without `metaDataPass`, `work` reads the metadata itself, on the reader just built.
     template <class Work>
-    bool withReader(QIODevice* device, const char* operation, Work work, bool checked = true) const;
+    bool withReader(QIODevice* device, const char* operation, Work work, bool metaDataPass = true) const;
     void loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                      DevelopRequest& request) const;
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,

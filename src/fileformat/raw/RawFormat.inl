@@ -30,7 +30,7 @@ bool RawFormat<Reader>::CanLoadFile(QIODevice* device) const {
 
 template <RawReader Reader>
 template <class Work>
-bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool checked) const {
+bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool metaDataPass) const {
     if (!CanLoadFile(device))
         return false;
     const bool logged = operation && logsFailures(operation);
@@ -39,12 +39,13 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
         try {
             Reader reader(device);
             PContainerNode root;
-            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand. It
-            // is no exception, and leaves no log line.
-            if (!reader.ReadMetaData(root))
-                return fail(ErrorText::DamagedFile);
-            if (checked)
+            if (metaDataPass) {
+                // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
+                // It is no exception, and leaves no log line.
+                if (!reader.ReadMetaData(root))
+                    return fail(ErrorText::DamagedFile);
                 checkSensor(reader);
+            }
             work(reader, root);
             return true;
         } catch (const MatrixError&) {
@@ -84,7 +85,8 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     // No coding of raw samples gives more of them a byte than deflate does: a sensor larger than that is a claim that
     // the file cannot back, and its mosaic is never made.
     requireBackedByFile({qint64(reader.SensorWidth), qint64(reader.SensorHeight)}, reader.Size(), Expansion::deflate);
-    DataStorage::nextStep(request.progress, request.weights.reading);
+    if (!request.weights.callersShare)
+        DataStorage::nextStep(request.progress, request.weights.reading);
     decode(reader, root, plane, factor, request.progress);
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
     if (reader.PictureCutShort)
@@ -204,24 +206,19 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
 
 template <RawReader Reader>
 bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    // The facts of the sensor, as stored: one channel of its depth, whatever the number of its colours. The sample
-    // type is the caller's to set. A sensor that leaves no picture, or fails the other checks, still fills them. No
-    // picture is an answer, not an error: the error text stays as it was.
+    // The facts of the sensor, as stored. No picture is an answer, not an error: the error text stays as it was.
     bool picture = true;
-    const auto facts = [&](Reader& reader, PContainerNode&) {
-        const ISize size = displayedSize(reader);
-        info.width = size.width;
-        info.height = size.height;
-        info.bitsPerSample = int(reader.BitsPerSample);
-        info.channelCount = 1;
-        info.colorSpace = ColorSpace::RGB;
-        const ISize stored = storedSize(reader);
-        picture = stored.width != 0 && stored.height != 0;
-        checkSensor(reader, !picture);
-        if (picture)
-            require(factsComplete(reader), ErrorText::DamagedFile);
-    };
+    const auto facts = [&](Reader& reader, PContainerNode&) { picture = imageFacts(reader, info); };
     return withReader(device, nullptr, facts, false) && picture;
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::imageFacts(Reader& reader, ImageInfoStruct& info) const {
+    readMetaDataForFacts(reader);
+    const bool picture = sensorImageInfo(reader, storedSize(reader), displayedSize(reader), info);
+    if (picture)
+        require(factsComplete(reader), ErrorText::DamagedFile);
+    return picture;
 }
 
 template <RawReader Reader>

@@ -7,6 +7,7 @@
 //     void SetMatrix();
 //     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
 //     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
+//     bool GetImageInfo(ImageInfoStruct& info);   // on the reader just built, with its own metadata pass
 //     RawResolution Resolution;
 #pragma once
 
@@ -21,10 +22,16 @@ namespace Nirax::Document::FileFormat {
 template <RawReader Reader>
 class ReaderFormat : public RawFormat<Reader> {
 protected:
+    /// The reader's decoding of its whole mosaic. A reader of several layouts has a reader for each, and the format
+    /// class chooses.
+    virtual void readImage(Reader& reader, PixelPlane& mosaic, ProgressData* progress) const {
+        reader.ReadImage(mosaic, progress);
+    }
+
     void decode(Reader& reader, PContainerNode&, PixelPlane& mosaic, int factor,
                 ProgressData* progress) const override {
         reader.SetCodec();
-        reader.ReadImage(mosaic, progress);
+        readImage(reader, mosaic, progress);
         if (factor > 1)
             reduceMosaic(mosaic, factor);
     }
@@ -32,6 +39,8 @@ protected:
     void develop(Reader& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const override {
         developMosaic(reader, plane, request, [&] { reader.SetMatrix(); });
     }
+
+    bool imageFacts(Reader& reader, ImageInfoStruct& info) const override { return reader.GetImageInfo(info); }
 
     RawFileFacts fileFacts(const Reader& reader, const PContainerNode&) const override {
         RawFileFacts facts;

@@ -279,6 +279,25 @@ TEST_F(RawFrame, RawDataAndThumbnailsCountWithNoSharesOfTheirOwn) {
     EXPECT_TRUE(std::ranges::is_sorted(rawBars));
     EXPECT_LE(std::ranges::max(rawBars), 100);
 
+    // A caller that gave the request a share of its range keeps it: the raw data, and a thumbnail developed from
+    // them, fill that share and no more.
+    for (const double share : {0.5, 0.25}) {
+        BarSteps part;
+        part.nextStep(share);
+        ASSERT_TRUE(format.LoadRawData(&buffer, plane, profile, none, &part)) << format.LastError().toStdString();
+        const std::vector<int> partBars = part.bars();
+        ASSERT_GE(partBars.size(), std::size_t(header.height));
+        EXPECT_EQ(partBars[std::size_t(header.height) - 1], int(100 * share)) << ::testing::PrintToString(partBars);
+        EXPECT_TRUE(std::ranges::is_sorted(partBars));
+        EXPECT_EQ(part.progressBarDone(), int(100 * share));
+
+        BarSteps small;
+        small.nextStep(share);
+        QImage image;
+        ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 40, &small)) << format.LastError().toStdString();
+        EXPECT_EQ(small.progressBarDone(), int(100 * share)) << ::testing::PrintToString(small.bars());
+    }
+
     BarSteps thumbnail;
     QImage image;
     ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 40, &thumbnail)) << format.LastError().toStdString();

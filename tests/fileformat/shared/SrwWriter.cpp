@@ -250,7 +250,7 @@ QByteArray srwFile(SrwSpec spec) {
         previewDirectory.fields.longs(ImageWidth, {160});
         RawDirectory raw{RawFields(spec.big), spec.dropStripOffsets ? std::vector<QByteArray>{} : chunks, false};
         raw.fields.longs(ImageWidth, {spec.width}).longs(ImageLength, {spec.height});
-        raw.fields.shorts(BitsPerSample, {12}).shorts(Compression, {spec.compression});
+        raw.fields.shorts(BitsPerSample, {spec.bitsPerSample}).shorts(Compression, {spec.compression});
         raw.fields.bytes(CfaPattern, hexBytes("00010102"));
         if (spec.rowsPerStrip)
             raw.fields.longs(RowsPerStrip, {spec.rowsPerStrip});
@@ -265,9 +265,10 @@ QByteArray srwFile(SrwSpec spec) {
             put(note, entries, 2, big);
             const quint32 pointed = 2 + 12 * entries;
             put(note, 0xA003, 2, big), put(note, 4, 2, big), put(note, 1, 4, big), put(note, spec.lens, 4, big);
-            put(note, 0xA021, 2, big), put(note, 4, 2, big), put(note, 4, 4, big), put(note, pointed, 4, big);
+            const auto levels = quint32(spec.whiteLevels.size());
+            put(note, 0xA021, 2, big), put(note, 4, 2, big), put(note, levels, 4, big), put(note, pointed, 4, big);
             put(note, 0xA028, 2, big), put(note, 4, 2, big), put(note, quint32(spec.blackLevels.size()), 4, big);
-            put(note, pointed + 16, 4, big);
+            put(note, pointed + 4 * levels, 4, big);
             for (quint32 v : spec.whiteLevels)
                 put(note, v, 4, big);
             for (quint32 v : spec.blackLevels)

@@ -49,11 +49,12 @@ struct SrwSpec {
     bool big = false;
     unsigned width = 40, height = 28;
     unsigned compression = 0x8001;
+    unsigned bitsPerSample = 12;
     unsigned rowsPerStrip = 0; ///< 0: one strip
     QByteArray make = "SAMSUNG";
     QByteArray model = "Virn SRW";
     bool makerNote = true;
-    std::vector<quint32> whiteLevels{512, 256, 256, 384}; ///< R, G1, G2, B
+    std::vector<quint32> whiteLevels{512, 256, 256, 384}; ///< R, G1, G2, B, as many as given
     std::vector<quint32> blackLevels{0, 0, 0, 0};         ///< subtracted from them, as many as given
     unsigned lens = 6;
     QByteArray preview;    ///< a JPEG for IFD0's first sub-directory

@@ -114,6 +114,11 @@ void KdcFileStruct::ReadCameraInfo(PContainerNode container, unsigned offset) {
     Seek(position);
 }
 
+bool KdcFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, VisibleSize(), info);
+}
+
 bool KdcFileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;

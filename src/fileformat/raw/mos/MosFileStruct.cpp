@@ -311,6 +311,11 @@ MosFileStruct::ProfileTurns MosFileStruct::readProfile(const PContainerNode& not
     return turns;
 }
 
+bool MosFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, VisibleSize(), info);
+}
+
 bool MosFileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;

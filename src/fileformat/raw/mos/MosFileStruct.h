@@ -17,6 +17,10 @@ public:
     /// Reads the tree and turns it into the sensor model, and moves to the raw data. False when the TIFF structure
     /// cannot be read.
     bool ReadMetaData(PContainerNode root) override;
+    /// The image facts, on the structure just built: its metadata pass, then the visible part as shown, the stated
+    /// depth, one channel and RGB. False where the picture has no rows or columns, with the facts filled all the same.
+    /// Throws "Damaged file!" where the metadata cannot be read.
+    bool GetImageInfo(ImageInfoStruct& info);
     void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited) override;
     /// A nested record set of `length` bytes from the current position; the position ends after it.
     void ReadLeafIFD(PContainerNode container, unsigned length, int depth = 1);

@@ -1,7 +1,6 @@
 #include "fileformat/raw/raf/FileFormatRaf.h"
 
 #include <array>
-#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 
@@ -41,6 +40,16 @@ bool FileFormatRaf::isRawFile(QIODevice* device) const {
     return fail(ErrorText::BadFileFormat);
 }
 
+void FileFormatRaf::readImage(RafFileStruct& reader, PixelPlane& mosaic, ProgressData* progress) const {
+    switch (reader.Layout()) {
+    case RafLayout::Folded: reader.ReadFujiImage(mosaic, progress); return;
+    case RafLayout::Diagonal: reader.ReadFujiImage2(mosaic, progress); return;
+    case RafLayout::Exr: reader.ReadFujiImageEXR(mosaic, progress); return;
+    case RafLayout::SixBySix: reader.ReadFujiImage6x6(mosaic, progress); return;
+    case RafLayout::Bayer: reader.ReadImage(mosaic, progress); return;
+    }
+}
+
 void FileFormatRaf::develop(RafFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                             DevelopRequest& request) const {
     const unsigned short stated = reader.Orientation;
@@ -59,14 +68,6 @@ DevelopWeights FileFormatRaf::weights(const RafFileStruct& reader) const {
     DevelopWeights weights;
     weights.splitTurn(reader.MosaicType);
     return weights;
-}
-
-ISize FileFormatRaf::displayedSize(const RafFileStruct& reader) const {
-    ISize size(int(std::lround(float(reader.Width) * reader.DefaultScaleH)),
-               int(std::lround(float(reader.Height) * reader.DefaultScaleV)));
-    if (reader.RotatedSensor)
-        size = size.transposed();
-    return swapsSides(reader.Orientation) ? size.transposed() : size;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -20,16 +20,15 @@ protected:
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "RAF"; }
 
+    /// The reader of the sensor's layout.
+    void readImage(RafFileStruct& reader, PixelPlane& mosaic, ProgressData* progress) const override;
     /// The sensor that is stored a quarter turn round is turned upright before the file's own orientation.
     void develop(RafFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
     /// The diagonal and EXR layouts split the demosaicing's share with their turn by 45 degrees.
     DevelopWeights weights(const RafFileStruct& reader) const override;
-    ISize storedSize(const RafFileStruct& reader) const override {
-        return ISize(int(reader.Width), int(reader.Height));
-    }
-    /// Scaled to square pixels, then turned.
-    ISize displayedSize(const RafFileStruct& reader) const override;
+    ISize storedSize(const RafFileStruct& reader) const override { return reader.StoredSize(); }
+    ISize displayedSize(const RafFileStruct& reader) const override { return reader.DisplayedSize(); }
 };
 
 /// The Exif orientation of turning by `first` and then by `second`.

@@ -4,6 +4,7 @@
 #include "fileformat/raw/raf/RafFileStruct.h"
 
 #include "base/Progress.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackedRawCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 
@@ -178,6 +180,18 @@ void RafFileStruct::readContainer(PContainerNode root, quint64 offset) {
     const unsigned first = ReadLong();
     Visited visited;
     ReadIFD(root, root.GetOrCreateContainer("TMP"), first, "IFD", visited, unsigned(offset));
+}
+
+bool RafFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, StoredSize(), DisplayedSize(), info);
+}
+
+ISize RafFileStruct::DisplayedSize() const {
+    ISize size(int(std::lround(float(Width) * DefaultScaleH)), int(std::lround(float(Height) * DefaultScaleV)));
+    if (RotatedSensor)
+        size = size.transposed();
+    return swapsSides(Orientation) ? size.transposed() : size;
 }
 
 bool RafFileStruct::ReadMetaData(PContainerNode root) {
@@ -392,8 +406,7 @@ void RafFileStruct::SetCodec() {
 }
 
 template <class Lookup>
-void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressData* progress) {
-    const RafLayout layout = Layout();
+void RafFileStruct::readFrames(PixelPlane& plane, RafLayout layout, const Lookup& color, ProgressData* progress) {
     const bool folded = layout == RafLayout::Folded;
     const int frames = layout == RafLayout::Exr ? 2 : 1;
     // Each stored row fills every `step`-th column from its first one.
@@ -411,7 +424,7 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
                                             std::vector<quint16>(folded ? SensorWidth : 0)};
     const auto skip = [&](unsigned rows) {
         for (unsigned row = 0; row < rows; ++row)
-            if (!Strips.read(*this, raw[0].data(), SensorWidth))
+            if (!ReadScanline(raw[0].data(), SensorWidth))
                 return false;
         return true;
     };
@@ -421,7 +434,7 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
         for (int y = 0; y < int(Height); ++y) {
             bool complete = true;
             for (int storedRow = 0; storedRow < storedRows && complete; ++storedRow)
-                complete = Strips.read(*this, raw[std::size_t(storedRow)].data(), SensorWidth);
+                complete = ReadScanline(raw[std::size_t(storedRow)].data(), SensorWidth);
             if (!complete)
                 break;
             if (frame > 0)
@@ -442,14 +455,28 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
     mosaic.finish(quint64(frames) * Width * Height);
 }
 
+bool RafFileStruct::ReadScanline(unsigned short* buffer, unsigned n) {
+    return Strips.read(*this, buffer, n);
+}
+
+void RafFileStruct::ReadFujiImage(PixelPlane& plane, ProgressData* progress) {
+    readFrames(plane, RafLayout::Folded, SensorColor2(CFAPattern), progress);
+}
+
+void RafFileStruct::ReadFujiImage2(PixelPlane& plane, ProgressData* progress) {
+    readFrames(plane, RafLayout::Diagonal, SensorColor2(CFAPattern), progress);
+}
+
+void RafFileStruct::ReadFujiImageEXR(PixelPlane& plane, ProgressData* progress) {
+    readFrames(plane, RafLayout::Exr, SensorColorEXR(CFAPattern), progress);
+}
+
+void RafFileStruct::ReadFujiImage6x6(PixelPlane& plane, ProgressData* progress) {
+    readFrames(plane, RafLayout::SixBySix, SensorColor6x6(CFAPattern), progress);
+}
+
 void RafFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
-    switch (Layout()) {
-    case RafLayout::Folded:
-    case RafLayout::Diagonal: readFrames(plane, SensorColor2(CFAPattern), progress); break;
-    case RafLayout::Exr: readFrames(plane, SensorColorEXR(CFAPattern), progress); break;
-    case RafLayout::SixBySix: readFrames(plane, SensorColor6x6(CFAPattern), progress); break;
-    case RafLayout::Bayer: readFrames(plane, SensorColor(CFAPattern), progress); break;
-    }
+    readFrames(plane, RafLayout::Bayer, SensorColor(CFAPattern), progress);
 }
 
 void RafFileStruct::SetMatrix() {

@@ -32,6 +32,15 @@ public:
     /// The header, the raw containers, the embedded JPEG's Exif data and the directory, turned into the sensor model.
     /// False when the header or the embedded JPEG cannot be read.
     bool ReadMetaData(PContainerNode root) override;
+    /// The image facts, on the structure just built: its metadata pass, then the picture as shown, the stated depth,
+    /// one channel and RGB. False where the stored picture has no rows or columns, with the facts filled all the same.
+    /// Throws "Damaged file!" where the metadata cannot be read.
+    bool GetImageInfo(ImageInfoStruct& info);
+    /// The size of the delivered mosaic, before any turn.
+    ISize StoredSize() const { return ISize(int(Width), int(Height)); }
+    /// The picture as shown: scaled to square pixels, turned upright where the sensor is stored a quarter turn round,
+    /// then turned by the orientation.
+    ISize DisplayedSize() const;
     /// The directory of Fujifilm records at `offset`.
     void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited) override;
     /// One record at the current position; the position ends after it.
@@ -42,9 +51,20 @@ public:
     RafLayout Layout() const;
     /// Packed 12-bit samples (either bit order), the sums of two runs of words, or plain words.
     void SetCodec();
-    /// The mosaic of the layout: one pass over the stored rows of each frame, which fills the columns that the
-    /// layout gives each stored row.
+    /// The mosaic readers, one a layout; the format class calls the one of Layout(). Each is one pass over the stored
+    /// rows of each frame, which fills the columns that the layout gives each stored row, in its colour lookup.
+    /// Folded rows: each delivered row from two stored rows, the even columns from the first, the odd from the second.
+    void ReadFujiImage(PixelPlane& plane, ProgressData* progress);
+    /// The 45-degree grid stored a delivered row a stored row.
+    void ReadFujiImage2(PixelPlane& plane, ProgressData* progress);
+    /// Two frames, whose stored rows fill every other column, the first frame the odd ones unless Packed is 0.
+    void ReadFujiImageEXR(PixelPlane& plane, ProgressData* progress);
+    void ReadFujiImage6x6(PixelPlane& plane, ProgressData* progress);
+    /// The Bayer mosaic.
     void ReadImage(PixelPlane& plane, ProgressData* progress);
+    /// The next stored row of n samples, in the next frame once the current one is read; false on a frame that the
+    /// list lacks or a short row.
+    bool ReadScanline(unsigned short* buffer, unsigned n);
     void SetMatrix();
 
     /// The Exif thumbnail where its longer side reaches `size` and it decodes, else the embedded JPEG whatever its
@@ -75,7 +95,7 @@ private:
     void finishLayout(quint32 patternWord);
     void applyModelTable(quint32& patternWord);
     template <class Lookup>
-    void readFrames(PixelPlane& plane, const Lookup& color, ProgressData* progress);
+    void readFrames(PixelPlane& plane, RafLayout layout, const Lookup& color, ProgressData* progress);
 };
 
 } // namespace Nirax::Document::FileFormat

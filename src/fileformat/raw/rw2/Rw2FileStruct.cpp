@@ -109,6 +109,11 @@ void Rw2FileStruct::SetDescription(PDataNode node) {
         TagsFileStruct::SetDescription(node);
 }
 
+bool Rw2FileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, VisibleSize(), info);
+}
+
 bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;

@@ -18,6 +18,10 @@ public:
 
     /// Reads the tree and turns it into the sensor model. False without IFD0 or a stated sample depth.
     bool ReadMetaData(PContainerNode root) override;
+    /// The image facts, on the structure just built: its metadata pass, then the visible part as shown, the stated
+    /// depth, one channel and RGB. False where the picture has no rows or columns, with the facts filled all the same.
+    /// Throws "Damaged file!" where the metadata cannot be read.
+    bool GetImageInfo(ImageInfoStruct& info);
     void SetDescription(PDataNode node) override;
 
     /// The decoder of CompressionKey: the block coding (split 0x2008 or 0), packed 12 bits, or plain words.

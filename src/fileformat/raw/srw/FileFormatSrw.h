@@ -25,6 +25,7 @@ protected:
                 ProgressData* progress) const override;
     void develop(SrwFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
+    bool imageFacts(SrwFileStruct& reader, ImageInfoStruct& info) const override { return reader.GetImageInfo(info); }
     RawFileFacts fileFacts(const SrwFileStruct& reader, const PContainerNode& root) const override;
     std::list<ISize> previewSizes(SrwFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(SrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,

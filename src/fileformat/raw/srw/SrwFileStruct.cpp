@@ -136,6 +136,11 @@ void SrwFileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
     Seek(position);
 }
 
+bool SrwFileStruct::GetImageInfo(ImageInfoStruct& info) {
+    readMetaDataForFacts(*this);
+    return sensorImageInfo(*this, VisibleSize(), info);
+}
+
 bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;
@@ -196,11 +201,11 @@ void SrwFileStruct::readExif(const PContainerNode& exif) {
 }
 
 void SrwFileStruct::readMakerNoteTags(const PContainerNode& note) {
-    if (const PDataNode levels = note.GetDataNode("WB_RGGBLevelsUncorrected"); levels.ValueCount() >= 4) {
+    // A level or black level that the note leaves out is 0.
+    if (const PDataNode levels = note.GetDataNode("WB_RGGBLevelsUncorrected"); present(levels)) {
         std::array<quint32, 4> level{};
         for (int i = 0; i < 4; ++i)
             level[std::size_t(i)] = uintValue(levels, i);
-        // A black level that the note leaves out is 0.
         if (const PDataNode black = note.GetDataNode("WB_RGGBLevelsBlack"); present(black))
             for (int i = 0; i < 4; ++i)
                 level[std::size_t(i)] -= uintValue(black, i);
@@ -216,8 +221,8 @@ void SrwFileStruct::readMakerNoteTags(const PContainerNode& note) {
 }
 
 void SrwFileStruct::deriveSettings() {
-    // The samples are 16 bits at most: a wider stated depth has the white of 16 bits.
-    WhiteLevel = BitsPerSample >= 16 ? 65535u : (1u << BitsPerSample) - 1;
+    // The white of the stated depth, whatever the samples hold; one of 32 bits or more has the largest white there is.
+    WhiteLevel = quint32((quint64(1) << std::min(BitsPerSample, 32u)) - 1);
     applyModelTable();
     MarginTop = (MarginTop + 2) & ~1u;
     if (CFAPattern.isEmpty())
