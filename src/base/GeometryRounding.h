@@ -19,7 +19,8 @@ constexpr IRect rounded(const DRect& rect) {
 }
 
 /// Each coordinate without its fraction.
-constexpr IPoint truncated(DPoint point) {
+template <std::floating_point F>
+constexpr IPoint truncated(PointT<F> point) {
     return {truncateTo(point.x), truncateTo(point.y)};
 }
 constexpr IRect truncated(const DRect& rect) {

@@ -2,6 +2,7 @@
 #include "Easel.h"
 
 #include "tools/brushes/BrushUndoRedo.h"
+#include "tools/brushes/SmudgeTool.h"
 #include "tools/brushes/Smudger.h"
 #include "tools/brushes/StrokeMask.h"
 #include "tools/brushes/ToneCurve.h"
@@ -138,6 +139,26 @@ TEST(Smudger, CarriesPaintThatFadesByTheStrength) {
             EXPECT_EQ(sample(plane, 31, 30), expected);
             EXPECT_EQ(sample(plane, 22, 21), 100) << "A corner of the square lies outside the brush";
         }
+    }
+}
+
+// A segment is taken in single precision, so a point just short of a whole pixel lies on it, and one that runs along
+// an axis is a hair wide.
+TEST(SmudgeTool, TakesASegmentInSinglePrecisionAndAHairWide) {
+    const struct {
+        DPoint a, b;
+        SmudgeTool::Segment expected; // Of a brush of 20.
+    } cases[] = {
+        {{1.5, 2.5}, {7.75, 30.25}, {{1, 2}, {7, 30}, {-8, -7, 18, 41}}},
+        {{5.5, 9.999999999999999}, {20.25, 9.999999999999999}, {{5, 10}, {20, 10}, {-4, 0, 31, 21}}},
+        {{3.5, 9.999995}, {40.5, 9.999995}, {{3, 9}, {40, 10}, {-6, 0, 51, 21}}},
+        {{9.999995, 3.5}, {9.999995, 40.5}, {{9, 3}, {10, 40}, {0, -6, 21, 51}}},
+    };
+    for (const auto& [a, b, expected] : cases) {
+        const SmudgeTool::Segment segment = SmudgeTool::segmentOf(a, b, 20);
+        EXPECT_EQ(segment.from, expected.from) << a.x << ", " << a.y;
+        EXPECT_EQ(segment.to, expected.to) << a.x << ", " << a.y;
+        EXPECT_EQ(segment.reach, expected.reach) << a.x << ", " << a.y;
     }
 }
 

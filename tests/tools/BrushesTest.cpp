@@ -220,6 +220,42 @@ TEST_F(Brushes, HistoryRestoresTheLoadedPictureWithItsTransparency) {
     EXPECT_NEAR(sample(picture, 150, 100), 153, 1);
 }
 
+// A stroke keeps the blend of the source that it began with when the source is switched during it.
+TEST_F(Brushes, HistoryBlendsAsTheStrokeBeganAfterASwitchOfSource) {
+    const DataPyramid loaded(evenPlane(rgba, size, 51));
+    PixelPlane opaqueResult = evenPlane(rgba, size, 200);
+    const std::uint8_t opaque = 255;
+    opaqueResult.channelReadWrite(Channel::Alpha)->fillRect(opaqueResult.rect(), &opaque);
+    const struct {
+        bool fromOriginal;
+        PixelPlane result;
+        int red, alpha; // At the end of the stroke.
+    } cases[] = {
+        {false, opaqueResult, 51, 255},              // Colours only, though the loaded picture is transparent.
+        {true, evenPlane(rgb, size, 200), 200, 255}, // No Alpha to weigh by.
+    };
+    for (const auto& [fromOriginal, result, red, alpha] : cases) {
+        earlier = result;
+        HistoryTool& history = take<HistoryTool>();
+        history.loadedImage = &loaded;
+        history.setStrength(100);
+        history.setInnerSize(100);
+        history.setSourceOne(fromOriginal);
+        picture = evenPlane(rgba, size, 255);
+        mouse.press(at(60, 100));
+        for (int x : {80, 100})
+            mouse.move(at(x, 100));
+        brush->WaitEndProcessing();
+        history.setSourceOne(!fromOriginal);
+        for (int x = 150; x <= 330; x += 30)
+            mouse.move(at(x, 100));
+        mouse.release(at(330, 100));
+        brush->WaitEndProcessing();
+        EXPECT_EQ(sample(picture, 300, 100), red) << fromOriginal;
+        EXPECT_EQ(sample(picture, 300, 100, Channel::Alpha), alpha) << fromOriginal;
+    }
+}
+
 TEST_F(Brushes, NodesCarryTheirEventsModifiersAndTheLastApplicationIsFinal) {
     auto& recorder = take<RecordingBrush>();
     mouse.with(Qt::AltModifier).drag(at(60, 100), at(200, 100), 4);

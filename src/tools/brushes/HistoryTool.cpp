@@ -19,7 +19,7 @@ HistoryTool::~HistoryTool() {
 
 void HistoryTool::OnDisconnectImageWindow() {
     MaskingTool::OnDisconnectImageWindow();
-    m_loaded = m_result = {};
+    m_loaded = m_result = PixelPlane();
 }
 
 void HistoryTool::setDefaults() {
@@ -30,20 +30,21 @@ void HistoryTool::setDefaults() {
 void HistoryTool::TransactionBegin() {
     MaskingTool::TransactionBegin();
     const auto snapshot = [](const auto* picture) {
-        const PixelPlane plane = picture && !picture->isEmpty() ? PixelPlane(*picture) : PixelPlane();
-        return RestoreSource{plane, hasTransparency(plane)};
+        return picture && !picture->isEmpty() ? PixelPlane(*picture) : PixelPlane();
     };
     m_loaded = snapshot(loadedImage);
     m_result = snapshot(effectResult);
+    m_restoreHasAlpha = hasTransparency(m_restoreOriginal ? m_loaded : m_result);
 }
 
+// A source switched during the stroke is blended as the first one was, unless it has no Alpha to weigh by.
 void HistoryTool::mixDataOnMask(const IRegion& region, const DataChannel& mask) {
-    const RestoreSource& restored = m_restoreOriginal ? m_loaded : m_result;
+    const PixelPlane& restored = m_restoreOriginal ? m_loaded : m_result;
     const MaskedMix mix{region, mask, strength()};
-    if (restored.hasTransparency && sourcePlane.hasChannel(Channel::Alpha))
-        mix.weighedByAlpha(sourcePlane, restored.plane, workPlane);
+    if (m_restoreHasAlpha && sourcePlane.hasChannel(Channel::Alpha) && restored.hasChannel(Channel::Alpha))
+        mix.weighedByAlpha(sourcePlane, restored, workPlane);
     else
-        mix.plain(sourcePlane.channelSet(ChannelFilter::Color), sourcePlane, restored.plane, workPlane);
+        mix.plain(sourcePlane.channelSet(ChannelFilter::Color), sourcePlane, restored, workPlane);
 }
 
 BrushPopup* HistoryTool::MakeContextUI() {

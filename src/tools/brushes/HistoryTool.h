@@ -26,18 +26,15 @@ public slots:
     void setDefaults() override;
 
 private:
-    /// The worker's snapshot of a picture to paint back.
-    struct RestoreSource {
-        DataStorage::PixelPlane plane;
-        bool hasTransparency = false;
-    };
-
     void TransactionBegin() override;
     void mixDataOnMask(const IRegion& region, const DataStorage::DataChannel& mask) override;
     BrushPopup* MakeContextUI() override;
 
     std::atomic<bool> m_restoreOriginal = false;
-    RestoreSource m_loaded, m_result;
+    // The worker's snapshots of the pictures to paint back, and whether the one that the stroke began with may let
+    // anything show through: that decides the blend for the whole stroke.
+    DataStorage::PixelPlane m_loaded, m_result;
+    bool m_restoreHasAlpha = false;
 };
 
 } // namespace Nirax

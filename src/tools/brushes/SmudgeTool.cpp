@@ -28,19 +28,34 @@ void SmudgeTool::TransactionBegin() {
     m_restingPixel.reset();
 }
 
-/// The pixels of the picture that the brush may touch between two points.
+namespace {
+
+/// The pixels that a brush of `size` may touch between two points.
 template <class Real>
-IRect SmudgeTool::reachOf(PointT<Real> a, PointT<Real> b) const {
-    const Real radius = Real(m_strokeSize) / 2;
+IRect reachOf(PointT<Real> a, PointT<Real> b, int size) {
+    const Real radius = Real(size) / 2;
     const auto [left, right] = std::minmax(a.x, b.x);
     const auto [top, bottom] = std::minmax(a.y, b.y);
-    return sourcePlane.rect()
-           & IRect(truncateTo(left - radius), truncateTo(top - radius), truncateTo(right + radius + 1),
-                   truncateTo(bottom + radius + 1));
+    return {truncateTo(left - radius), truncateTo(top - radius), truncateTo(right + radius + 1),
+            truncateTo(bottom + radius + 1)};
+}
+
+} // namespace
+
+// A segment is taken in single precision, and one that runs along an axis is a hair wide across it.
+SmudgeTool::Segment SmudgeTool::segmentOf(DPoint a, DPoint b, int size) {
+    constexpr float hair = 0.00001f;
+    const PointT<float> from = a.as<float>();
+    PointT<float> to = b.as<float>();
+    if (to.x == from.x)
+        to.x += hair;
+    if (to.y == from.y)
+        to.y += hair;
+    return {truncated(from), truncated(to), reachOf(from, to, size)};
 }
 
 void SmudgeTool::DrawOne(const NodeInfo& node) {
-    const IRect bounds = reachOf(node.point, node.point);
+    const IRect bounds = sourcePlane.rect() & reachOf(node.point, node.point, m_strokeSize);
     if (node.kind != NodeInfo::Begin || !m_smudger || bounds.isEmpty())
         return;
     m_restingPixel = truncated(node.point);
@@ -48,16 +63,16 @@ void SmudgeTool::DrawOne(const NodeInfo& node) {
 }
 
 void SmudgeTool::DrawPair(const NodeInfo& previous, const NodeInfo& node) {
-    const IPoint start = std::exchange(m_restingPixel, {}).value_or(truncated(previous.point));
-    const IPoint end = truncated(node.point);
-    const IRect bounds = reachOf(previous.point.as<float>(), node.point.as<float>());
+    const Segment segment = segmentOf(previous.point, node.point, m_strokeSize);
+    const IPoint start = std::exchange(m_restingPixel, {}).value_or(segment.from);
+    const IRect bounds = sourcePlane.rect() & segment.reach;
     if (previous.point == node.point || !m_smudger || bounds.isEmpty())
         return;
-    if (start == end) {
-        m_restingPixel = end;
+    if (start == segment.to) {
+        m_restingPixel = segment.to;
         return;
     }
-    m_smudger->drag(workPlane, start, end, bounds, roundTo(strength() * 100));
+    m_smudger->drag(workPlane, start, segment.to, bounds, roundTo(strength() * 100));
     dirtyRegion.Include(bounds.aligned(DataStorage::tileSide) & workPlane.rect());
 }
 

@@ -12,6 +12,14 @@ public:
     SmudgeTool();
     ~SmudgeTool() override;
 
+    /// A segment of a stroke as the finger takes it: the pixel that it leaves, the one that it reaches, and the pixels
+    /// that a brush of `size` may touch on the way (unclipped).
+    struct Segment {
+        IPoint from, to;
+        IRect reach;
+    };
+    static Segment segmentOf(DPoint a, DPoint b, int size);
+
     void OnDisconnectImageWindow() override;
 
 private:
@@ -19,9 +27,6 @@ private:
     void DrawOne(const NodeInfo& node) override;
     void DrawPair(const NodeInfo& previous, const NodeInfo& node) override;
     BrushPopup* MakeContextUI() override;
-
-    template <class Real>
-    IRect reachOf(PointT<Real> a, PointT<Real> b) const;
 
     std::unique_ptr<Smudger> m_smudger;
     int m_strokeSize = 0;
