@@ -334,6 +334,9 @@ private slots:
 
 private:
     void fatalOutsideTransaction() const;
+    /// Takes an object off every image window that shows it.
+    void takeOffWindows(const WorkSpaceFilter& filter) const;
+    void takeOffWindows(const WorkSpaceTool& tool) const;
     void dirtySelectionBounds(unsigned id, bool bounds) const;
     /// Asks for the document thumbnail of a state that has none: made now from a valid composite of it, else after
     /// the next validation (or the rebuild that follows when the state is about to be composited anew).

@@ -34,6 +34,20 @@ void WorkSpace::SetToolToImageWindow(const WorkSpaceTool* tool, DataView::ImageW
         imageWindowBinding().setTool(window, tool);
 }
 
+// The window the adapter is connected to need not be the views' one, and the views' window may still hold an adapter
+// that another window took over since.
+void WorkSpace::takeOffWindows(const WorkSpaceFilter& filter) const {
+    SetFilterToImageWindow(nullptr, filter.ImageWindow());
+    if (m_views && m_views->IsFilterShown(&filter))
+        m_views->ShowFilter(nullptr);
+}
+
+void WorkSpace::takeOffWindows(const WorkSpaceTool& tool) const {
+    SetToolToImageWindow(nullptr, tool.ImageWindow());
+    if (m_views && m_views->IsToolShown(&tool))
+        m_views->ShowTool(nullptr);
+}
+
 WorkSpaceFilter* WorkSpace::Filter() const {
     return m_filter.get();
 }
@@ -46,8 +60,7 @@ void WorkSpace::SetFilter(const SmartPtr<WorkSpaceFilter>& filter) {
     if (filter.get() == m_filter.get())
         return;
     if (WorkSpaceFilter* old = m_filter.get(); old && old->Installation().workSpace) {
-        if (m_views && m_views->IsFilterShown(old))
-            m_views->ShowFilter(nullptr);
+        takeOffWindows(*old);
         old->OnDisconnectWorkSpace();
         old->Installation().workSpace = nullptr;
     }
@@ -71,8 +84,7 @@ void WorkSpace::SetTool(const SmartPtr<WorkSpaceTool>& tool) {
     if (tool.get() == m_tool.get())
         return;
     if (WorkSpaceTool* old = m_tool.get(); old && old->Installation().workSpace) {
-        if (m_views && m_views->IsToolShown(old))
-            m_views->ShowTool(nullptr);
+        takeOffWindows(*old);
         old->Installation().workSpace = nullptr;
     }
     // The reference may name what the assignment below releases: the copy holds the tool meanwhile.

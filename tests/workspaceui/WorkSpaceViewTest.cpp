@@ -373,6 +373,37 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(filter->WorkSpace(), nullptr);
 }
 
+TEST_F(Shown, AFilterOrToolTakenOffLeavesEveryWindowThatShowsIt) {
+    show({300, 200});
+    auto* elsewhere = new DataView::ImageWindow(top.get());
+    for (const bool alsoHere : {false, true}) {
+        SCOPED_TRACE(alsoHere ? "shown in the views' window too" : "shown only in another window");
+        view->SetImageWindow(alsoHere ? window : nullptr);
+        const SmartPtr<RecordingFilter> filter(new RecordingFilter);
+        workspace->SetFilter(filter);
+        workspace->SetFilterToImageWindow(filter.get(), elsewhere);
+        ASSERT_EQ(filter->ImageWindow(), elsewhere);
+        workspace->SetFilter(SmartPtr<RecordingFilter>(new RecordingFilter));
+        EXPECT_EQ(elsewhere->Filter(), nullptr);
+        EXPECT_EQ(filter->ImageWindow(), nullptr);
+        EXPECT_FALSE(view->IsFilterShown(filter.get()));
+        ASSERT_GE(filter->events.size(), 2u);
+        EXPECT_EQ(filter->events[filter->events.size() - 2], "no window");
+        EXPECT_EQ(filter->events.back(), "disconnect");
+
+        // A tool beside the new filter, taken off with null.
+        const SmartPtr<RecordingTool> tool(new RecordingTool);
+        workspace->SetTool(tool);
+        workspace->SetToolToImageWindow(tool.get(), elsewhere);
+        ASSERT_EQ(tool->ImageWindow(), elsewhere);
+        workspace->SetTool(nullptr);
+        EXPECT_EQ(elsewhere->Tool(), nullptr);
+        EXPECT_EQ(tool->ImageWindow(), nullptr);
+        EXPECT_FALSE(view->IsToolShown(tool.get()));
+        workspace->SetFilter(nullptr);
+    }
+}
+
 TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
     show({300, 200});
     workspace->BeginTransaction("Select", {}, BusyCommand);
