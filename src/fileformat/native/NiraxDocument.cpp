@@ -168,7 +168,8 @@ void BlockFileStruct::ReadSnapshot(TilesDump& dump, SmartPtr<cProfile>& profile,
     const qint64 contentStart = Position();
     if (const TableElement* entry = findEntry(table, NiraxTag::Profile))
         Open(*entry, contentStart).ReadProfile(profile);
-    if (const TableElement* entry = findEntry(table, NiraxTag::SnapshotMetaData); entry && metaData)
+    // Read even without a record to fill: a damaged metadata block makes the snapshot damaged.
+    if (const TableElement* entry = findEntry(table, NiraxTag::SnapshotMetaData))
         Open(*entry, contentStart).ReadMetaData(dump, metaData);
 }
 

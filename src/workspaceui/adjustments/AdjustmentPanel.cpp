@@ -114,12 +114,14 @@ void Adj_ThresholdUI::SetupUI() {
     m_image->setPixmap(blank);
     m_threshold = row(this, layout, 0, 100);
     m_threshold->setObjectName(QStringLiteral("vThreshold"));
-    connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
-        if (value == m_params.threshold)
-            return;
-        m_params.threshold = value;
-        emit DefferedUpdate();
-    });
+    connect(m_threshold, &GUI::Param::finalizedValue, this, &Adj_ThresholdUI::OnThresholdChanged);
+}
+
+void Adj_ThresholdUI::OnThresholdChanged(int value) {
+    if (value == m_params.threshold)
+        return;
+    m_params.threshold = value;
+    emit DefferedUpdate();
 }
 
 /// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When

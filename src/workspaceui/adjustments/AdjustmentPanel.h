@@ -35,9 +35,9 @@ public:
     const Adjustment* EditedAdjustment() const { return m_edited; }
 
 public slots:
+    virtual void retranslate() = 0;
     void start(Nirax::Document::WorkSpace* workspace);
     void accept(bool ok);
-    virtual void retranslate() = 0;
 
 signals:
     /// The record changed: the layer follows.
@@ -83,6 +83,10 @@ public:
     /// An embedded panel, which edits the host's record.
     Adj_ThresholdUI(WorkSpace* workspace, Adjustment_Threshold::sParams& params, QWidget* parent = nullptr);
     void retranslate() override;
+
+private slots:
+    /// A finished change of the level: the layer follows when it differs from the record.
+    void OnThresholdChanged(int value);
 
 private:
     void SetupUI() override;

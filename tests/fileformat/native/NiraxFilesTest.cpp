@@ -440,6 +440,41 @@ TEST_F(NiraxFiles, AStoredThumbnailOfAnySizeIsDecodedUnlessItsStreamCannotHoldIt
     }
 }
 
+// Above the stored thumbnail's size the composite is decoded, and the snapshot it belongs to is read as a flat load
+// reads it: a damaged metadata block fails both.
+TEST_F(NiraxFiles, ACompositeThumbnailFailsWithTheSnapshotsDamagedMetadata) {
+    const auto withMetaData = [](const QByteArray& metaData) {
+        Block snapshot{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)};
+        if (!metaData.isEmpty())
+            snapshot.add(0x800004, metaData);
+        snapshot.add(0x800006, Block{layerHeader(0, "", false, 1)}.bytes());
+        const QByteArray composite = plane(
+            redGreenBlue, {{2, oldUniform(300, 2, 10)}, {2, oldUniform(300, 2, 20)}, {2, oldUniform(300, 2, 30)}});
+        return file(0, Block{}.add(0x800001, composite).add(0x80000D, snapshot.bytes()).add(13, oldTileStore()));
+    };
+    const struct {
+        const char* name;
+        QByteArray metaData;
+        QSize thumbnail;
+    } cases[] = {
+        {"no metadata", {}, {300, 2}},
+        {"damaged metadata", QByteArray("\x01\x02\x03\x04\x05\x06", 6), {0, 0}},
+    };
+    const FileFormatNirax format;
+    for (const auto& test : cases) {
+        const QByteArray bytes = withMetaData(test.metaData);
+        MemoryDevice device(bytes);
+        QImage image;
+        EXPECT_EQ(format.LoadThumbnail(&device.buffer, image, 300, nullptr), !test.thumbnail.isEmpty()) << test.name;
+        EXPECT_EQ(image.size(), test.thumbnail) << test.name;
+        PixelPlane flat;
+        EXPECT_EQ(loadFlat(bytes, flat), !test.thumbnail.isEmpty()) << test.name;
+        if (test.thumbnail.isEmpty()) {
+            EXPECT_EQ(format.LastError(), QCoreApplication::translate("FileFormat", "Damaged file!")) << test.name;
+        }
+    }
+}
+
 // The sizes are read from the records as stored, and nothing is made of them: no side is too large to be listed.
 TEST_F(NiraxFiles, ThumbnailSizesListTheCompositeAsStored) {
     const FileFormatNirax format;

@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Nirax::Document {
 namespace {
@@ -248,6 +249,30 @@ TEST(AdjustmentPanels, EveryKindOpensItsPanelThroughTheLayerAndTheInstalledMaker
         EXPECT_FALSE(std::unique_ptr<QWidget>(adjustLayerOf(workspace)->MakePropertyUI(nullptr)));
         InstallAdjustmentPanels();
     }
+}
+
+// A host reaches the threshold panel's slots by their signatures, in the order the panel declares them.
+TEST(AdjustmentPanels, TheThresholdPanelIsDrivenThroughItsSlots) {
+    std::vector<std::string> declared;
+    const QMetaObject& meta = Adj_ThresholdUI::staticMetaObject;
+    for (int i = QWidget::staticMetaObject.methodCount(); i < meta.methodCount(); ++i)
+        declared.push_back(meta.method(i).methodSignature().toStdString());
+    EXPECT_EQ(declared,
+              (std::vector<std::string>{"DefferedUpdate()", "retranslate()", "start(Nirax::Document::WorkSpace*)",
+                                        "accept(bool)", "OnLayerInvalidate()", "OnThresholdChanged(int)"}));
+
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Threshold));
+    const int before = undoPosition(workspace);
+    const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "OnThresholdChanged", Q_ARG(int, 70)));
+    ASSERT_TRUE(panel->EditedAdjustment());
+    EXPECT_EQ(static_cast<const Adjustment_Threshold&>(*adjustLayerOf(workspace)->GetAdjustment()).Params().threshold,
+              70);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "accept", Q_ARG(bool, true)));
+    EXPECT_EQ(undoPosition(workspace), before + 1);
 }
 
 TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
