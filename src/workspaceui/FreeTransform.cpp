@@ -270,9 +270,10 @@ void Transform::TransformModeCursor(const IPoint& pos) {
         const int sector = roundTo(angle + 22.5) / 45;
         if (sector != m_rotateSector) {
             m_rotateSector = sector;
+            m_rotateCursor = cursors.Rotate(sector);
             m_cursorId = -2; // the picture changed: set it even for the same identifier
         }
-        setCursor(sector * 16 + 2, cursors.Rotate(sector));
+        setCursor(sector * 16 + 2, m_rotateCursor);
         return;
     }
     const bool middleRow = m_mode & XFormMiddle, scale = operation == XFormScale;

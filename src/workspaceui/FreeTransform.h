@@ -212,6 +212,8 @@ private:
     void commitState(const sDocXForm& changed);
 
     QCursor m_defaultCursor;
+    /// Made again only when the mouse enters another sector around the pivot.
+    QCursor m_rotateCursor;
     DataView::GuideSnapping m_snapping;
 };
 

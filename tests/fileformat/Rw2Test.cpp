@@ -21,18 +21,22 @@ TEST(Rw2, EveryCodingGivesTheSamples) {
         const char* name;
         unsigned param;
         bool big;
+        std::optional<unsigned> rowsPerStrip = {};
     };
     const Case cases[] = {
         {"blocks, the ring loaded from 0x2008", 4, false},
         {"blocks, the ring loaded from 0", 3, false},
         {"12 bits with padding", 2, false},
         {"plain words, big-endian file", 0, true},
+        // The first row moves to the one strip and every later row follows it there.
+        {"plain words, a strip stated as 0 rows", 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rw2Spec spec;
         spec.param = c.param;
         spec.big = c.big;
+        spec.rowsPerStrip = c.rowsPerStrip;
         spec.left = 2;
         spec.top = 1;
         spec.samples = cameraScene(spec.width, spec.height, spec.bits);

@@ -52,7 +52,7 @@ void RowMosaic::finish(quint64 sites) {
 }
 
 bool StripWalk::read(BaseReadWrite& io, quint16* samples, unsigned count) {
-    if (row >= rowsPerStrip) {
+    if (row == rowsPerStrip) {
         row = 0;
         if (next >= offsets.size() || offsets[next] >= quint64(io.Size()) || !io.Seek(qint64(offsets[next])))
             return false;

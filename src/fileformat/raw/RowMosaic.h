@@ -64,7 +64,8 @@ private:
 };
 
 /// Raw rows stored in strips: a row read first moves to the next strip when the one before has given `rowsPerStrip`
-/// rows. A strip that the list lacks, or that starts beyond the data, fails the row.
+/// rows; with a count of 0, only the first row moves, to the first strip, and every later row follows it there. A
+/// strip that the list lacks, or that starts beyond the data, fails the row.
 struct StripWalk {
     std::vector<quint64> offsets;
     unsigned rowsPerStrip = 0;

@@ -257,7 +257,8 @@ QByteArray rw2File(const Rw2Spec& spec) {
         ifd0.shorts(28, {spec.black[0]}).shorts(29, {spec.black[1]}).shorts(30, {spec.black[2]});
     ifd0.shorts(36, {600}).shorts(37, {300}).shorts(38, {450});
     ifd0.text(Make, "Panasonic").text(Model, spec.model).shorts(Orientation, {1});
-    ifd0.longs(StripOffsets, {strip}).longs(RowsPerStrip, {spec.height}).longs(ExifIfd, {exifAt});
+    ifd0.longs(StripOffsets, {strip}).longs(RowsPerStrip, {spec.rowsPerStrip.value_or(spec.height)});
+    ifd0.longs(ExifIfd, {exifAt});
     if (!spec.preview.isEmpty())
         ifd0.bytes(46, spec.preview, Undefined);
     return file.finish(file.directory(ifd0));

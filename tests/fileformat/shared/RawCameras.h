@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <vector>
 
 namespace Nirax::Test {
@@ -68,6 +69,7 @@ struct Rw2Spec {
     unsigned bits = 12;
     unsigned filters = 1;
     bool bitsTag = true;
+    std::optional<unsigned> rowsPerStrip = {}; ///< the rows stated for the one strip; else the sensor's height
     std::vector<quint32> black{1, 2, 3};
     QByteArray model = "Virn RW2";
     QByteArray preview = {};
