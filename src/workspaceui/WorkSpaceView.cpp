@@ -230,22 +230,11 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     m_viewport = viewport;
     Detail::cSceneGraph& graph = sceneGraph();
     m_viewportConnections = {
-        connect(viewport, &GPU::FastViewport::ImageZoomed, this,
-                [this](double zoom) {
-                    if (m_workspace)
-                        sceneGraph().ViewportZoomed(zoom);
-                }),
-        connect(viewport, &GPU::FastViewport::ViewportMoved, this,
-                [this] {
-                    if (m_workspace)
-                        sceneGraph().ViewportPanned();
-                }),
-        connect(viewport, &GPU::FastViewport::ViewportSized, this,
-                [this] {
-                    if (m_workspace)
-                        sceneGraph().ViewportPanned();
-                }),
-        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this, &WorkSpaceView::schemeChanged),
+        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this,
+                &WorkSpaceView::ImageWindowEffectSchemeChanged),
+        connect(viewport, &GPU::FastViewport::ImageZoomed, this, &WorkSpaceView::ImageWindowZoomed),
+        connect(viewport, &GPU::FastViewport::ViewportMoved, this, &WorkSpaceView::ImageWindowMoved),
+        connect(viewport, &GPU::FastViewport::ViewportSized, this, &WorkSpaceView::ImageWindowSized),
     };
     m_maskColor = viewport->SchemeMaskColor();
     viewport->GetSchemeTransparent(m_transparency);
@@ -329,14 +318,29 @@ void WorkSpaceView::SetFreezeNavigator(bool freeze) {
     m_frozen = DataStorage::DataPyramid();
 }
 
-void WorkSpaceView::schemeChanged(int kind) {
+void WorkSpaceView::ImageWindowZoomed(double imageZoom) {
+    if (m_workspace)
+        sceneGraph().ViewportZoomed(imageZoom);
+}
+
+void WorkSpaceView::ImageWindowMoved(DPoint) {
+    if (m_workspace)
+        sceneGraph().ViewportPanned();
+}
+
+void WorkSpaceView::ImageWindowSized(ISize) {
+    if (m_workspace)
+        sceneGraph().ViewportPanned();
+}
+
+void WorkSpaceView::ImageWindowEffectSchemeChanged(int effect) {
     // The user changed a look of the window: keep it, unless it is the black or white of an overlay shown now.
     GPU::FastViewport* viewport = masterViewport();
     if (!viewport || !m_workspace)
         return;
-    if (kind == 1)
+    if (effect == 1)
         viewport->GetSchemeTransparent(m_transparency);
-    else if (kind == 3)
+    else if (effect == 3)
         m_maskColor = viewport->SchemeMaskColor();
     if (!isPlainOverlay(m_extraScheme))
         return;
@@ -346,9 +350,9 @@ void WorkSpaceView::schemeChanged(int kind) {
     const ChannelSet& working = m_workspace->WorkingChannels();
     const QSignalBlocker blocker(viewport);
     if (working.hasChannel(Channel::Selection)) {
-        if (kind == 3)
+        if (effect == 3)
             viewport->SetSchemeMaskColor(plain);
-    } else if (kind == 1 && working.filter(ChannelFilter::Color).count() == 1) {
+    } else if (effect == 1 && working.filter(ChannelFilter::Color).count() == 1) {
         viewport->SetSchemeTransparent({plain, plain, 64});
     }
 }

@@ -121,6 +121,14 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    // The master pane's signals: the scene graph hears where the view looks, and a look the user gives the window is
+    // kept.
+    void ImageWindowEffectSchemeChanged(int effect);
+    void ImageWindowZoomed(double imageZoom);
+    void ImageWindowMoved(Nirax::DPoint imagePivot);
+    void ImageWindowSized(Nirax::ISize viewportSize);
+
 private:
     GPU::FastViewport* masterViewport() const;
     Detail::cSceneGraph& sceneGraph() const;
@@ -130,7 +138,6 @@ private:
     void connectExtraPyramid();
     void initDrawMode();
     bool drop(const QMimeData* data);
-    void schemeChanged(int kind);
 
     WorkSpace* m_workspace;
     QPointer<DataView::ImageWindow> m_window;

@@ -136,14 +136,26 @@ TEST_F(ViewAids, ALeftReleaseOnARulerReachesThePane) {
     EXPECT_EQ(assistant.GetGuidelines(), std::vector<Guideline>());
 }
 
-// A request for the context menu shows the units with the current one checked; each unit's action sets it.
+// A request for the context menu shows the units with the current one checked; each unit's action sets it, and so
+// does each unit's slot reached by its name.
 TEST_F(ViewAids, TheRulersMenuOffersTheUnits) {
     auto* ruler = dynamic_cast<Ruler*>(child("HorzRuler"));
     ASSERT_TRUE(ruler);
-    ruler->OnActionSetInches_triggered();
     RulersScheme scheme;
-    assistant.GetSchemeRulers(scheme);
-    EXPECT_EQ(scheme.units, UnitInches);
+    const std::pair<const char*, eRulerUnits> unitSlots[] = {
+        {"OnActionSetPercent_triggered", UnitPercent},         {"OnActionSetPixels_triggered", UnitPixels},
+        {"OnActionSetCentimeters_triggered", UnitCentimeters}, {"OnActionSetMillimeters_triggered", UnitMillimeters},
+        {"OnActionSetPoints_triggered", UnitPoints},           {"OnActionSetPicas_triggered", UnitPicas},
+        {"OnActionSetInches_triggered", UnitInches},
+    };
+    for (const auto& [slot, units] : unitSlots) {
+        EXPECT_TRUE(QMetaObject::invokeMethod(ruler, slot)) << slot;
+        assistant.GetSchemeRulers(scheme);
+        EXPECT_EQ(scheme.units, units) << slot;
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(ruler, "showContextMenu", Q_ARG(QPoint, QPoint(10, 5))));
+    ASSERT_TRUE(ruler->findChild<QMenu*>());
+    delete ruler->findChild<QMenu*>();
     emit ruler->customContextMenuRequested({10, 5});
     QMenu* menu = ruler->findChild<QMenu*>();
     ASSERT_TRUE(menu);

@@ -41,6 +41,8 @@ private:
 };
 
 class Ruler : public DragSource {
+    Q_OBJECT
+
 public:
     Ruler(Qt::Orientation orientation, Assistant& assistant, ImageWindow* window);
 
@@ -51,6 +53,7 @@ public:
     /// Moves only the marker; 0 along the ruler's axis hides it.
     void SetMouse(const IPoint& global);
 
+public slots:
     // The unit actions lead to these; each sets the rulers' unit.
     void OnActionSetPixels_triggered() { SetUnits(UnitPixels); }
     void OnActionSetInches_triggered() { SetUnits(UnitInches); }
