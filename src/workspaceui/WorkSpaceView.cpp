@@ -56,13 +56,8 @@ QColor plainOverlayColour(ExtraMode mode) {
     return {grey, grey, grey, 255};
 }
 
-/// The commands speak through message boxes once a window shows a workspace, and filters and tools reach the window
-/// through their adapters.
-void installWidgetHandlers() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+// Filters and tools reach a window through their adapters from the start, whether or not a view shows a workspace.
+[[maybe_unused]] const bool windowBindingInstalled = [] {
     WorkSpace::SetImageWindowBinding({
         [](DataView::ImageWindow* window, const WorkSpaceFilter* filter) {
             window->SetFilter(filter ? &Detail::ProxyOf(*filter) : nullptr);
@@ -71,6 +66,15 @@ void installWidgetHandlers() {
             window->SetTool(tool ? &Detail::ProxyOf(*tool) : nullptr);
         },
     });
+    return true;
+}();
+
+/// The commands speak through message boxes once a window shows a workspace.
+void installWidgetHandlers() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     UserCommands::SetMessageHandler([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     });

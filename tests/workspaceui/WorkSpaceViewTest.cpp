@@ -657,6 +657,24 @@ TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
     EXPECT_EQ(workspace->History().ActiveGroup()->entries.size(), steps);
 }
 
+// Run alone, before any view of a workspace has been made in the process.
+TEST(WorkSpaceWindows, AFilterOrToolReachesAWindowThatNoViewShows) {
+    WorkSpace workspace;
+    DataView::ImageWindow window;
+    const SmartPtr<RecordingFilter> filter(new RecordingFilter);
+    const SmartPtr<RecordingTool> tool(new RecordingTool);
+    workspace.SetFilterToImageWindow(filter.get(), &window);
+    EXPECT_EQ(filter->ImageWindow(), &window);
+    EXPECT_NE(window.Filter(), nullptr);
+    workspace.SetFilterToImageWindow(nullptr, &window);
+    EXPECT_EQ(window.Filter(), nullptr);
+    workspace.SetToolToImageWindow(tool.get(), &window);
+    EXPECT_EQ(tool->ImageWindow(), &window);
+    EXPECT_NE(window.Tool(), nullptr);
+    workspace.SetToolToImageWindow(nullptr, &window);
+    EXPECT_EQ(window.Tool(), nullptr);
+}
+
 TEST(WorkSpaceGuides, StoredTextsGiveTheirReadableParts) {
     std::vector<DataView::Guideline> guides;
     WorkSpaceView::InvokeGuides(Qt::Horizontal, QVariant("10;nothing;20;"), guides);
