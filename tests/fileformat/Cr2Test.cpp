@@ -576,6 +576,8 @@ TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {
     EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 20);
     EXPECT_EQ(meta->GetValue("/STD", "Height").toInt(), 32);
     EXPECT_EQ(meta->GetValue("/TMP/FileHints", "FileFormat").toByteArray(), "CR2");
+    const QVariant unit = meta->GetValue("/STD", "ResolutionUnit");
+    EXPECT_EQ(std::pair(unit.typeId(), unit.toInt()), std::pair(int(QMetaType::Int), 2)) << "a signed integer";
     const Loaded picture = loadCr2(file, false);
     ASSERT_TRUE(picture.ok) << picture.error.toStdString();
     EXPECT_EQ(picture.plane.size(), ISize(20, 32));

@@ -399,6 +399,14 @@ TEST(Srw, HostileHeadersAndTruncations) {
     baseless.rowTableLength = 0;
     baseless.dropStripOffsets = true;
     EXPECT_FALSE(loadSrw(srwFile(baseless)).ok);
+    // A length below one entry reads no table, even where its offset lies past the end of the file.
+    for (const quint32 offset : {0u, 0x7FFFFFF0u}) {
+        SrwSpec shortTable = longTable;
+        shortTable.rowTableLength = 2;
+        shortTable.rowTableOffset = offset;
+        const Loaded loaded = loadSrw(srwFile(shortTable));
+        EXPECT_TRUE(loaded.ok) << offset << ": " << loaded.error.toStdString();
+    }
 
     // A sensor of 24 megapixels in a file of a few kilobytes: no coding packs that much, so no mosaic is made for the
     // few rows there are (developing one of them, black below the data, took seconds).

@@ -15,6 +15,8 @@
 #include "fileformat/raw/CameraSensor.h"
 #include "fileformat/raw/ReadOnlyFormat.h"
 
+#include <QVariant>
+
 #include <concepts>
 
 namespace Nirax::Document::FileFormat {
@@ -63,8 +65,8 @@ struct RawFileFacts {
     QByteArray format; ///< such as "DNG"
     double xResolution = 72.0;
     double yResolution = 72.0;
-    unsigned resolutionUnit = 2;
-    ISize size; ///< the picture as delivered
+    QVariant resolutionUnit = 2u; ///< unsigned, or int for the formats that store it so
+    ISize size;                   ///< the picture as delivered
 };
 void addFileFacts(PContainerNode& root, const RawFileFacts& facts);
 

@@ -42,7 +42,7 @@ RawFileFacts FileFormatCr2::fileFacts(const Cr2FileStruct& reader, const PContai
     facts.format = formatName();
     facts.xResolution = reader.XResolution();
     facts.yResolution = reader.YResolution();
-    facts.resolutionUnit = reader.ResolutionUnit();
+    facts.resolutionUnit = int(reader.ResolutionUnit());
     return facts;
 }
 

@@ -248,11 +248,12 @@ void SrwFileStruct::readRowTable(const PContainerNode& raw) {
     // Without a first strip the entries have no base: the table is left unread.
     if (offset == 0 || !present(length) || StripOffsets.empty())
         return;
-    // The table cannot hold more entries than the file has bytes for.
+    // A length below one entry reads nothing, wherever the offset points; the table cannot hold more entries than
+    // the file has bytes for.
     const quint64 entries = uintValue(length) / 4;
-    require(quint64(offset) + entries * 4 <= quint64(Size()), ErrorText::ReadError);
     if (entries == 0)
         return;
+    require(quint64(offset) + entries * 4 <= quint64(Size()), ErrorText::ReadError);
     const quint16 order = ByteOrder();
     const qint64 position = Position();
     SetByteOrder(littleEndian);
