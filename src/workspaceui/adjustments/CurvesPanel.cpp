@@ -319,11 +319,11 @@ void Adj_CurvesUI::OnCurvesSliderChanged(int handle, float x) {
 
 void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) {
     // The spline needs ascending, distinct points inside the unit square; points however close stay apart, so a
-    // narrow range gives a steep curve.
+    // narrow range gives a steep curve. Of points on one x the first given stays.
     for (PointT<float>& p : points)
         p = {std::isnan(p.x) ? 0.0f : std::clamp(p.x, 0.0f, 1.0f),
              std::isnan(p.y) ? 0.0f : std::clamp(p.y, 0.0f, 1.0f)};
-    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     std::vector<PointT<float>> apart;
     for (const PointT<float>& p : points)
         if (apart.empty() || p.x - apart.back().x > 1e-6f)
@@ -384,11 +384,8 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
                 const float e = std::log2((j - l) / (L - l)) / -std::log2(g);
                 middle = double(l) + double(L - l) * std::pow(2.0, double(e));
             }
-            // A middle point on or beyond an end point would make the spline fold: it stays strictly inside.
-            middle = std::clamp(middle, double(l) + 0.01, double(L) - 0.01);
-            if (!std::isfinite(middle) || L - l < 0.02f)
-                middle = (l + L) * 0.5;
-            SplineOf(channel, {first, {float(middle), 0.5f}, last});
+            // A middle point on an end point gives way to it.
+            SplineOf(channel, {first, last, {float(std::min(middle, 1.0)), 0.5f}});
         }
         return;
     }

@@ -107,12 +107,14 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
          QColor::fromRgbF(0.5f, 0.5f, 0.5f),
          {{0, 0}, {0.5f, 0.5f}, {1, 1}},
          {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
-        // A white grey pick would put the middle point on the last one.
-        {"grey at white",
+        // A white grey pick puts the middle point on the last one, which stays.
+        {"grey at white", TonePanel::PickGray, QColor::fromRgbF(1, 1, 1), {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+        // G = sqrt((1 + 1 + J²) / 3) with J = 54/255 takes Blue's middle point to 2^(log2 J / -log2 G).
+        {"grey near black",
          TonePanel::PickGray,
-         QColor::fromRgbF(1, 1, 1),
-         {{0, 0}, {0.99f, 0.5f}, {1, 1}},
-         {{0, 0}, {0.99f, 0.5f}, {1, 1}}},
+         QColor::fromRgb(255, 255, 54),
+         {{0, 0}, {1, 1}},
+         {{0, 0}, {0.003645f, 0.5f}, {1, 1}}},
         {"black beside a free-hand curve",
          TonePanel::PickBlack,
          QColor::fromRgbF(0.2f, 0.5f, 0.3f),
