@@ -98,9 +98,10 @@ void Adj_CurvesUI::SetupUI() {
          {static_cast<QAbstractButton*>(ui.splineMode), static_cast<QAbstractButton*>(ui.penMode),
           static_cast<QAbstractButton*>(ui.smooth)}) {
         button->setCheckable(button != ui.smooth);
-        connect(button, &QAbstractButton::clicked, this, [this, button] { OnCurvesBoxMode(button); });
+        connect(button, &QAbstractButton::clicked, this, &Adj_CurvesUI::OnCurvesBoxMode);
     }
     auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout_2"));
     top->addWidget(ui.channelLabel);
     top->addWidget(ui.channel, 1);
     top->addWidget(ui.splineMode);
@@ -108,6 +109,7 @@ void Adj_CurvesUI::SetupUI() {
     top->addWidget(ui.smooth);
     layout->addLayout(top, 0, 0);
 
+    // The gradient strip beside the editor, the range slider under it.
     ui.curveBox = new GUI::CurvesWidget(this);
     ui.curveBox->setObjectName(QStringLiteral("curveBox"));
     ui.curveBox->setMinimumSize(256, 256);
@@ -116,35 +118,39 @@ void Adj_CurvesUI::SetupUI() {
     ui.curveBox->installEventFilter(this);
     auto* frame = new GUI::GradientWidget(this);
     frame->setObjectName(QStringLiteral("frame"));
-    auto* editor = new QHBoxLayout;
-    editor->setSpacing(2);
-    editor->addWidget(frame);
-    editor->addWidget(ui.curveBox, 1);
-    layout->addLayout(editor, 1, 0);
     ui.range = new GUI::RangeGradientSlider(this);
     ui.range->setObjectName(QStringLiteral("slRange"));
     ui.range->setMinimumHeight(13);
     ui.range->setPointList({0, 1});
-    auto* rangeRow = new QHBoxLayout;
-    rangeRow->setSpacing(2);
-    rangeRow->addSpacing(8 + 2);
-    rangeRow->addWidget(ui.range, 1);
-    layout->addLayout(rangeRow, 2, 0);
+    auto* editor = new QGridLayout;
+    editor->setObjectName(QStringLiteral("gridLayout_2"));
+    editor->setSpacing(2);
+    editor->addWidget(frame, 0, 0);
+    editor->addWidget(ui.curveBox, 0, 1);
+    editor->addWidget(ui.range, 1, 1);
+    editor->setColumnStretch(1, 1);
+    editor->setRowStretch(0, 1);
+    layout->addLayout(editor, 1, 0);
 
-    auto* tools = new QHBoxLayout;
+    auto* picks = new QHBoxLayout;
+    picks->setObjectName(QStringLiteral("horizontalLayout_22"));
     for (QToolButton* pick : m_picks)
-        tools->addWidget(pick);
+        picks->addWidget(pick);
+    auto* tools = new QHBoxLayout;
+    tools->setObjectName(QStringLiteral("horizontalLayout_3"));
+    tools->addLayout(picks);
     tools->addStretch();
     tools->addWidget(m_autoButton);
     tools->addWidget(m_autoOptions);
-    layout->addLayout(tools, 3, 0);
+    layout->addLayout(tools, 2, 0);
     ui.presetLabel = new QLabel(this);
     ui.presetLabel->setObjectName(QStringLiteral("label"));
     auto* presets = new QHBoxLayout;
+    presets->setObjectName(QStringLiteral("horizontalLayout_7"));
     presets->addWidget(ui.presetLabel);
     presets->addWidget(Presets(), 1);
     presets->addWidget(CustomAction());
-    layout->addLayout(presets, 4, 0);
+    layout->addLayout(presets, 3, 0);
     layout->setRowStretch(1, 1);
 
     m_current = FillChannels(ui.channel, [box = ui.curveBox](Channel channel) {
@@ -156,7 +162,7 @@ void Adj_CurvesUI::SetupUI() {
     connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
     // The host is activated once the button is released, not at the press.
     m_activateOnPick = false;
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::ActivateHostLater);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::OnReleaseColor);
 }
 
 void Adj_CurvesUI::retranslate() {
@@ -247,9 +253,13 @@ void Adj_CurvesUI::UpdateHistogram() {
 bool Adj_CurvesUI::eventFilter(QObject* watched, QEvent* event) {
     if (m_ui && watched == m_ui->curveBox && event->type() == QEvent::Resize) {
         m_histogramImages.clear();
-        QTimer::singleShot(0, this, [this] { UpdateHistogram(); });
+        QTimer::singleShot(0, this, &Adj_CurvesUI::OnCurveBoxUpdateBackground);
     }
     return TonePanel::eventFilter(watched, event);
+}
+
+void Adj_CurvesUI::OnCurveBoxUpdateBackground() {
+    UpdateHistogram();
 }
 
 // Editing
@@ -261,8 +271,11 @@ void Adj_CurvesUI::OnChannelsChanged(int index) {
     emit DefferedUpdateIfClipped();
 }
 
-void Adj_CurvesUI::OnCurvesBoxMode(QObject* sender) {
+void Adj_CurvesUI::OnCurvesBoxMode() {
+    QObject* sender = this->sender();
     Ui& ui = *m_ui;
+    if (sender != ui.splineMode && sender != ui.penMode && sender != ui.smooth)
+        return;
     if (sender == ui.smooth) {
         ui.curveBox->Smooth(CurveFromChannel(m_current));
         return;
@@ -416,6 +429,10 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         }
         SplineOf(channel, {{xb, 0}, {std::min(xw, 1.0f), 1}});
     }
+}
+
+void Adj_CurvesUI::OnReleaseColor() {
+    ActivateHostLater();
 }
 
 void Adj_CurvesUI::OnSelectColor(const ColorExchange&, IPoint point) {

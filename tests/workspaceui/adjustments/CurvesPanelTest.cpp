@@ -84,6 +84,31 @@ TEST(CurvesPanel, ListsAChannelAndACurveForEachColourChannelAndTheComposite) {
     }
 }
 
+TEST(CurvesPanel, ItsHandlersAreSlotsAndItsLayoutsCarryNames) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
+    for (const char* slot :
+         {"retranslate()", "start(Nirax::Document::WorkSpace*)", "accept(bool)", "OnLayerInvalidate()",
+          "OnPresets_changed(QString,int)", "on_cbPresets_activated(int)", "on_bnCustomAction_clicked()",
+          "OnCustomEditingFinished()", "OnChannelsChanged(int)", "OnCurvesBoxMode()", "OnCurveBoxChanged(int)",
+          "OnCurveBoxUpdateBackground()", "OnCurvesSliderChanged(int,float)", "OnEyeDropperBtns()",
+          "OnGetColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)",
+          "OnSelectColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)", "OnReleaseColor()", "OnAutoBtns()",
+          "OnGetAutoLevelsParams()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+    const std::pair<const char*, const char*> layouts[] = {
+        {"gridLayout", "QGridLayout"},         {"gridLayout_2", "QGridLayout"},
+        {"horizontalLayout_2", "QHBoxLayout"}, {"horizontalLayout_3", "QHBoxLayout"},
+        {"horizontalLayout_7", "QHBoxLayout"}, {"horizontalLayout_22", "QHBoxLayout"}};
+    for (const auto& [name, kind] : layouts) {
+        const auto* layout = panel->findChild<QObject*>(name);
+        ASSERT_TRUE(layout) << name;
+        EXPECT_TRUE(layout->inherits(kind)) << name;
+    }
+    panel->accept(false);
+}
+
 TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
     struct Case {
         const char* name;
