@@ -5,8 +5,9 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,45 +19,59 @@ namespace Nirax::Document {
 ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, bool showAlgorithms)
     : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint),
       m_params(params), m_showAlgorithms(showAlgorithms) {
-    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
     m_algorithms = new QGroupBox(this);
     m_algorithms->setObjectName(QStringLiteral("gbAlgorithms"));
     auto* algorithms = new QVBoxLayout(m_algorithms);
+    algorithms->setObjectName(QStringLiteral("verticalLayout_2"));
     m_monochromatic = new QRadioButton(m_algorithms);
     m_monochromatic->setObjectName(QStringLiteral("rbMonochromatic"));
     m_perChannel = new QRadioButton(m_algorithms);
     m_perChannel->setObjectName(QStringLiteral("rbPerChannel"));
     algorithms->addWidget(m_monochromatic);
     algorithms->addWidget(m_perChannel);
-    layout->addWidget(m_algorithms);
+    column->addWidget(m_algorithms);
     m_clipping = new QGroupBox(this);
     m_clipping->setObjectName(QStringLiteral("groupBox_2"));
-    auto* clipping = new QFormLayout(m_clipping);
-    m_shadowsLabel = new QLabel(m_clipping);
-    m_shadowsLabel->setObjectName(QStringLiteral("label_4"));
-    m_highlightsLabel = new QLabel(m_clipping);
-    m_highlightsLabel->setObjectName(QStringLiteral("label_5"));
-    m_shadows = new QDoubleSpinBox(m_clipping);
-    m_shadows->setObjectName(QStringLiteral("dsbShadows"));
-    m_highlights = new QDoubleSpinBox(m_clipping);
-    m_highlights->setObjectName(QStringLiteral("dsbHighlights"));
-    for (QDoubleSpinBox* box : {m_shadows, m_highlights}) {
+    auto* clipping = new QVBoxLayout(m_clipping);
+    clipping->setObjectName(QStringLiteral("verticalLayout_3"));
+    // A row of the clipping box: its label, a spring and its spin box.
+    const auto clipRow = [this, clipping](const char* layoutName, QLabel*& label, const char* labelName,
+                                          QDoubleSpinBox*& box, const char* boxName) {
+        auto* row = new QHBoxLayout;
+        row->setObjectName(QLatin1String(layoutName));
+        label = new QLabel(m_clipping);
+        label->setObjectName(QLatin1String(labelName));
+        box = new QDoubleSpinBox(m_clipping);
+        box->setObjectName(QLatin1String(boxName));
         box->setRange(0, 9.99);
         box->setSingleStep(0.01);
         box->setSuffix(QStringLiteral("%"));
-    }
-    clipping->addRow(m_shadowsLabel, m_shadows);
-    clipping->addRow(m_highlightsLabel, m_highlights);
-    layout->addWidget(m_clipping);
+        row->addWidget(label);
+        row->addStretch();
+        row->addWidget(box);
+        clipping->addLayout(row);
+    };
+    clipRow("horizontalLayout", m_shadowsLabel, "label_4", m_shadows, "dsbShadows");
+    clipRow("horizontalLayout_2", m_highlightsLabel, "label_5", m_highlights, "dsbHighlights");
+    column->addWidget(m_clipping);
+    auto* defaults = new QHBoxLayout;
+    defaults->setObjectName(QStringLiteral("horizontalLayout_3"));
     m_saveDefaults = new QCheckBox(this);
     m_saveDefaults->setObjectName(QStringLiteral("cbSaveAsDefaults"));
     m_restore = new QPushButton(this);
     m_restore->setObjectName(QStringLiteral("btnRestoreDefaults"));
-    layout->addWidget(m_saveDefaults);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    defaults->addWidget(m_saveDefaults);
+    defaults->addStretch();
+    defaults->addWidget(m_restore);
+    column->addLayout(defaults);
+    grid->addLayout(column, 0, 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->setObjectName(QStringLiteral("dlgButtons"));
-    buttons->addButton(m_restore, QDialogButtonBox::ResetRole);
-    layout->addWidget(buttons);
+    grid->addWidget(buttons, 1, 0);
     retranslate();
     ShowParams();
     m_algorithms->setEnabled(showAlgorithms);

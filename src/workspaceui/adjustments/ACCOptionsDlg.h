@@ -24,7 +24,10 @@ public:
     const AutoLevelsParam& Params() const { return m_params; }
     bool SaveAsDefaults() const { return m_saveAsDefaults; }
     void ShowParams();
+
+public slots:
     void OnRestoreDefaults();
+    void OnParamChanged_Private();
     /// An algorithm button was switched: the one switched on takes effect, the one switched off is ignored.
     void OnRbAlgParamChanged(bool on);
     /// The "Save as defaults" flag follows its check box.
@@ -38,7 +41,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OnParamChanged_Private();
     void retranslate();
 
     AutoLevelsParam m_params;

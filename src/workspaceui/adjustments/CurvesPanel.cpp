@@ -98,9 +98,10 @@ void Adj_CurvesUI::SetupUI() {
          {static_cast<QAbstractButton*>(ui.splineMode), static_cast<QAbstractButton*>(ui.penMode),
           static_cast<QAbstractButton*>(ui.smooth)}) {
         button->setCheckable(button != ui.smooth);
-        connect(button, &QAbstractButton::clicked, this, [this, button] { OnCurvesBoxMode(button); });
+        connect(button, &QAbstractButton::clicked, this, &Adj_CurvesUI::OnCurvesBoxMode);
     }
     auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout_2"));
     top->addWidget(ui.channelLabel);
     top->addWidget(ui.channel, 1);
     top->addWidget(ui.splineMode);
@@ -108,6 +109,7 @@ void Adj_CurvesUI::SetupUI() {
     top->addWidget(ui.smooth);
     layout->addLayout(top, 0, 0);
 
+    // The gradient strip beside the editor, the range slider under it.
     ui.curveBox = new GUI::CurvesWidget(this);
     ui.curveBox->setObjectName(QStringLiteral("curveBox"));
     ui.curveBox->setMinimumSize(256, 256);
@@ -116,35 +118,39 @@ void Adj_CurvesUI::SetupUI() {
     ui.curveBox->installEventFilter(this);
     auto* frame = new GUI::GradientWidget(this);
     frame->setObjectName(QStringLiteral("frame"));
-    auto* editor = new QHBoxLayout;
-    editor->setSpacing(2);
-    editor->addWidget(frame);
-    editor->addWidget(ui.curveBox, 1);
-    layout->addLayout(editor, 1, 0);
     ui.range = new GUI::RangeGradientSlider(this);
     ui.range->setObjectName(QStringLiteral("slRange"));
     ui.range->setMinimumHeight(13);
     ui.range->setPointList({0, 1});
-    auto* rangeRow = new QHBoxLayout;
-    rangeRow->setSpacing(2);
-    rangeRow->addSpacing(8 + 2);
-    rangeRow->addWidget(ui.range, 1);
-    layout->addLayout(rangeRow, 2, 0);
+    auto* editor = new QGridLayout;
+    editor->setObjectName(QStringLiteral("gridLayout_2"));
+    editor->setSpacing(2);
+    editor->addWidget(frame, 0, 0);
+    editor->addWidget(ui.curveBox, 0, 1);
+    editor->addWidget(ui.range, 1, 1);
+    editor->setColumnStretch(1, 1);
+    editor->setRowStretch(0, 1);
+    layout->addLayout(editor, 1, 0);
 
-    auto* tools = new QHBoxLayout;
+    auto* picks = new QHBoxLayout;
+    picks->setObjectName(QStringLiteral("horizontalLayout_22"));
     for (QToolButton* pick : m_picks)
-        tools->addWidget(pick);
+        picks->addWidget(pick);
+    auto* tools = new QHBoxLayout;
+    tools->setObjectName(QStringLiteral("horizontalLayout_3"));
+    tools->addLayout(picks);
     tools->addStretch();
     tools->addWidget(m_autoButton);
     tools->addWidget(m_autoOptions);
-    layout->addLayout(tools, 3, 0);
+    layout->addLayout(tools, 2, 0);
     ui.presetLabel = new QLabel(this);
     ui.presetLabel->setObjectName(QStringLiteral("label"));
     auto* presets = new QHBoxLayout;
+    presets->setObjectName(QStringLiteral("horizontalLayout_7"));
     presets->addWidget(ui.presetLabel);
     presets->addWidget(Presets(), 1);
     presets->addWidget(CustomAction());
-    layout->addLayout(presets, 4, 0);
+    layout->addLayout(presets, 3, 0);
     layout->setRowStretch(1, 1);
 
     m_current = FillChannels(ui.channel, [box = ui.curveBox](Channel channel) {
@@ -156,7 +162,7 @@ void Adj_CurvesUI::SetupUI() {
     connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
     // The host is activated once the button is released, not at the press.
     m_activateOnPick = false;
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::ActivateHostLater);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::OnReleaseColor);
 }
 
 void Adj_CurvesUI::retranslate() {
@@ -247,9 +253,13 @@ void Adj_CurvesUI::UpdateHistogram() {
 bool Adj_CurvesUI::eventFilter(QObject* watched, QEvent* event) {
     if (m_ui && watched == m_ui->curveBox && event->type() == QEvent::Resize) {
         m_histogramImages.clear();
-        QTimer::singleShot(0, this, [this] { UpdateHistogram(); });
+        QTimer::singleShot(0, this, &Adj_CurvesUI::OnCurveBoxUpdateBackground);
     }
     return TonePanel::eventFilter(watched, event);
+}
+
+void Adj_CurvesUI::OnCurveBoxUpdateBackground() {
+    UpdateHistogram();
 }
 
 // Editing
@@ -261,8 +271,11 @@ void Adj_CurvesUI::OnChannelsChanged(int index) {
     emit DefferedUpdateIfClipped();
 }
 
-void Adj_CurvesUI::OnCurvesBoxMode(QObject* sender) {
+void Adj_CurvesUI::OnCurvesBoxMode() {
+    QObject* sender = this->sender();
     Ui& ui = *m_ui;
+    if (sender != ui.splineMode && sender != ui.penMode && sender != ui.smooth)
+        return;
     if (sender == ui.smooth) {
         ui.curveBox->Smooth(CurveFromChannel(m_current));
         return;
@@ -319,11 +332,11 @@ void Adj_CurvesUI::OnCurvesSliderChanged(int handle, float x) {
 
 void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) {
     // The spline needs ascending, distinct points inside the unit square; points however close stay apart, so a
-    // narrow range gives a steep curve.
+    // narrow range gives a steep curve. Of points on one x the first given stays.
     for (PointT<float>& p : points)
         p = {std::isnan(p.x) ? 0.0f : std::clamp(p.x, 0.0f, 1.0f),
              std::isnan(p.y) ? 0.0f : std::clamp(p.y, 0.0f, 1.0f)};
-    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     std::vector<PointT<float>> apart;
     for (const PointT<float>& p : points)
         if (apart.empty() || p.x - apart.back().x > 1e-6f)
@@ -384,11 +397,8 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
                 const float e = std::log2((j - l) / (L - l)) / -std::log2(g);
                 middle = double(l) + double(L - l) * std::pow(2.0, double(e));
             }
-            // A middle point on or beyond an end point would make the spline fold: it stays strictly inside.
-            middle = std::clamp(middle, double(l) + 0.01, double(L) - 0.01);
-            if (!std::isfinite(middle) || L - l < 0.02f)
-                middle = (l + L) * 0.5;
-            SplineOf(channel, {first, {float(middle), 0.5f}, last});
+            // A middle point on an end point gives way to it.
+            SplineOf(channel, {first, last, {float(std::min(middle, 1.0)), 0.5f}});
         }
         return;
     }
@@ -419,6 +429,10 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         }
         SplineOf(channel, {{xb, 0}, {std::min(xw, 1.0f), 1}});
     }
+}
+
+void Adj_CurvesUI::OnReleaseColor() {
+    ActivateHostLater();
 }
 
 void Adj_CurvesUI::OnSelectColor(const ColorExchange&, IPoint point) {

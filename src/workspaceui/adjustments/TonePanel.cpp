@@ -95,7 +95,7 @@ void TonePanel::SetupTools(PresetsBase* store) {
         button->setCheckable(true);
         button->setMinimumSize(22, 22);
         Style::setStyleIcon(button, icons[i], "None");
-        connect(button, &QToolButton::clicked, this, [this, button] { OnEyeDropperBtns(button); });
+        connect(button, &QToolButton::clicked, this, &TonePanel::OnEyeDropperBtns);
         m_picks[i] = button;
     }
     const ColorSpace space = BaseChannelSet().colorSpace();
@@ -104,8 +104,8 @@ void TonePanel::SetupTools(PresetsBase* store) {
     m_autoButton->setObjectName(QStringLiteral("btnAuto"));
     m_autoOptions = new QPushButton(this);
     m_autoOptions->setObjectName(QStringLiteral("btnAutoOptions"));
-    connect(m_autoButton, &QPushButton::clicked, this, &TonePanel::OnAuto);
-    connect(m_autoOptions, &QPushButton::clicked, this, &TonePanel::OnAutoOptions);
+    connect(m_autoButton, &QPushButton::clicked, this, &TonePanel::OnAutoBtns);
+    connect(m_autoOptions, &QPushButton::clicked, this, &TonePanel::OnAutoBtns);
     connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
     FillPresets();
 }
@@ -483,7 +483,10 @@ DataView::ImageWindow* TonePanel::ImageWindow() const {
     return view ? view->ImageWindow() : nullptr;
 }
 
-void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
+void TonePanel::OnEyeDropperBtns() {
+    auto* button = qobject_cast<QAbstractButton*>(sender());
+    if (!button)
+        return;
     DataView::ImageWindow* window = m_activePick == PickNone ? ImageWindow() : m_pickWindow.data();
     if (!window) {
         button->setChecked(false);
@@ -556,20 +559,25 @@ void TonePanel::RestoreAutoParams() {
     }
 }
 
-void TonePanel::OnAuto() {
+void TonePanel::OnAutoBtns() {
     RestoreAutoParams();
-    ApplyAuto(m_auto);
+    if (sender() == m_autoOptions) {
+        OnAutoOptions();
+        return;
+    }
+    OnGetAutoLevelsParams();
+}
+
+void TonePanel::OnGetAutoLevelsParams() {
+    const auto* dialog = qobject_cast<const ACCOptionsDlg*>(sender());
+    ApplyAuto(dialog ? dialog->Params() : m_auto);
     CustomChanged();
 }
 
 void TonePanel::OnAutoOptions() {
-    RestoreAutoParams();
     KeepParams(false);
     ACCOptionsDlg dialog(m_auto, this, true);
-    connect(&dialog, &ACCOptionsDlg::parametersChanged, this, [this, &dialog] {
-        ApplyAuto(dialog.Params());
-        CustomChanged();
-    });
+    connect(&dialog, &ACCOptionsDlg::parametersChanged, this, &TonePanel::OnGetAutoLevelsParams);
     if (dialog.exec() != QDialog::Accepted) {
         KeepParams(true);
         ParamsToUI();

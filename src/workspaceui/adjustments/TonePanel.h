@@ -60,14 +60,18 @@ public:
     /// Shows "Default" in the presets, without telling anyone, and leaves the preset modes.
     void DefaultPreset();
 
+public slots:
     void on_cbPresets_activated(int index);
     void on_bnCustomAction_clicked();
     void OnCustomEditingFinished();
     void OnPresets_changed(const QString& name, int action);
-    void OnEyeDropperBtns(QAbstractButton* button);
-    void OnGetColor(const DataStorage::ColorExchange& color, IPoint point);
-    void OnAuto();
-    void OnAutoOptions();
+    /// The eyedropper button that sent the click starts picking, or ends it when it was the active one.
+    void OnEyeDropperBtns();
+    void OnGetColor(const Nirax::DataStorage::ColorExchange& color, Nirax::IPoint point);
+    /// "Auto" runs auto levels with the panel's options, "Options..." runs the options dialog.
+    void OnAutoBtns();
+    /// Auto levels with the options of the options dialog that sent the change, else with the panel's.
+    void OnGetAutoLevelsParams();
 
 protected:
     TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent);
@@ -137,6 +141,7 @@ protected:
     void DetectCustomMode();
 
 private:
+    void OnAutoOptions();
     void EndPicking();
     static void ShowChannel(QComboBox* combo, DataStorage::Channel channel);
     /// Without a chosen algorithm the options are those last stored.
@@ -312,11 +317,17 @@ public:
     int CurveFromChannel(DataStorage::Channel channel) const;
     static QColor CurveColor(DataStorage::Channel channel, float alpha);
 
+public slots:
     void OnChannelsChanged(int index);
-    void OnCurvesBoxMode(QObject* sender);
+    /// Spline or pen mode, or smoothing, by the button that sent the click.
+    void OnCurvesBoxMode();
     void OnCurveBoxChanged(int curve);
+    /// The histogram drawn again, once the editor has its new size.
+    void OnCurveBoxUpdateBackground();
     void OnCurvesSliderChanged(int handle, float x);
-    void OnSelectColor(const DataStorage::ColorExchange& color, IPoint point);
+    void OnSelectColor(const Nirax::DataStorage::ColorExchange& color, Nirax::IPoint point);
+    /// The host is activated once the eyedropper's button is released.
+    void OnReleaseColor();
 
 signals:
     void DefferedUpdateIfClipped();

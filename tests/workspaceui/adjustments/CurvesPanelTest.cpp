@@ -84,6 +84,31 @@ TEST(CurvesPanel, ListsAChannelAndACurveForEachColourChannelAndTheComposite) {
     }
 }
 
+TEST(CurvesPanel, ItsHandlersAreSlotsAndItsLayoutsCarryNames) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
+    for (const char* slot :
+         {"retranslate()", "start(Nirax::Document::WorkSpace*)", "accept(bool)", "OnLayerInvalidate()",
+          "OnPresets_changed(QString,int)", "on_cbPresets_activated(int)", "on_bnCustomAction_clicked()",
+          "OnCustomEditingFinished()", "OnChannelsChanged(int)", "OnCurvesBoxMode()", "OnCurveBoxChanged(int)",
+          "OnCurveBoxUpdateBackground()", "OnCurvesSliderChanged(int,float)", "OnEyeDropperBtns()",
+          "OnGetColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)",
+          "OnSelectColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)", "OnReleaseColor()", "OnAutoBtns()",
+          "OnGetAutoLevelsParams()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+    const std::pair<const char*, const char*> layouts[] = {
+        {"gridLayout", "QGridLayout"},         {"gridLayout_2", "QGridLayout"},
+        {"horizontalLayout_2", "QHBoxLayout"}, {"horizontalLayout_3", "QHBoxLayout"},
+        {"horizontalLayout_7", "QHBoxLayout"}, {"horizontalLayout_22", "QHBoxLayout"}};
+    for (const auto& [name, kind] : layouts) {
+        const auto* layout = panel->findChild<QObject*>(name);
+        ASSERT_TRUE(layout) << name;
+        EXPECT_TRUE(layout->inherits(kind)) << name;
+    }
+    panel->accept(false);
+}
+
 TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
     struct Case {
         const char* name;
@@ -107,12 +132,14 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
          QColor::fromRgbF(0.5f, 0.5f, 0.5f),
          {{0, 0}, {0.5f, 0.5f}, {1, 1}},
          {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
-        // A white grey pick would put the middle point on the last one.
-        {"grey at white",
+        // A white grey pick puts the middle point on the last one, which stays.
+        {"grey at white", TonePanel::PickGray, QColor::fromRgbF(1, 1, 1), {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+        // G = sqrt((1 + 1 + J²) / 3) with J = 54/255 takes Blue's middle point to 2^(log2 J / -log2 G).
+        {"grey near black",
          TonePanel::PickGray,
-         QColor::fromRgbF(1, 1, 1),
-         {{0, 0}, {0.99f, 0.5f}, {1, 1}},
-         {{0, 0}, {0.99f, 0.5f}, {1, 1}}},
+         QColor::fromRgb(255, 255, 54),
+         {{0, 0}, {1, 1}},
+         {{0, 0}, {0.003645f, 0.5f}, {1, 1}}},
         {"black beside a free-hand curve",
          TonePanel::PickBlack,
          QColor::fromRgbF(0.2f, 0.5f, 0.3f),

@@ -302,7 +302,7 @@ TEST(LevelsPanel, ItsFormNamesTheLabelsAndSeparatorLines) {
     panel->accept(false);
 }
 
-TEST(AutoOptionsDialog, ItsObjectsHaveTheirNamesAndItsTextsTheirFormsContext) {
+TEST(AutoOptionsDialog, ItsObjectsLayoutsAndSlotsHaveTheirNamesAndItsTextsTheirFormsContext) {
     // Marks every text of the form's context, and no other.
     class Marking : public QTranslator {
     public:
@@ -327,12 +327,22 @@ TEST(AutoOptionsDialog, ItsObjectsHaveTheirNamesAndItsTextsTheirFormsContext) {
         {"cbSaveAsDefaults", "QCheckBox"},
         {"btnRestoreDefaults", "QPushButton"},
         {"dlgButtons", "QDialogButtonBox"},
+        {"gridLayout", "QGridLayout"},
+        {"verticalLayout", "QVBoxLayout"},
+        {"verticalLayout_2", "QVBoxLayout"},
+        {"verticalLayout_3", "QVBoxLayout"},
+        {"horizontalLayout", "QHBoxLayout"},
+        {"horizontalLayout_2", "QHBoxLayout"},
+        {"horizontalLayout_3", "QHBoxLayout"},
     };
     for (const auto& [name, kind] : objects) {
-        const auto* object = dialog.findChild<QWidget*>(name);
+        const auto* object = dialog.findChild<QObject*>(name);
         ASSERT_TRUE(object) << name;
         EXPECT_TRUE(object->inherits(kind)) << name;
     }
+    for (const char* slot :
+         {"OnRestoreDefaults()", "OnParamChanged_Private()", "OnRbAlgParamChanged(bool)", "OnSaveAsDefaults()"})
+        EXPECT_GE(dialog.metaObject()->indexOfSlot(slot), 0) << slot;
     EXPECT_EQ(dialog.findChild<QLabel*>("label_4")->text(), "<Shadows clip>");
 }
 
