@@ -97,7 +97,8 @@ void installWidgetHandlers() {
 // ---- the guide tool
 
 DataView::SnapModes GuideToolWS::GetSnapMode() const {
-    return GuideTool::GetSnapMode() | DataView::SnapLayers;
+    // The layers' edges, and the bit beside them that names no target of its own.
+    return GuideTool::GetSnapMode() | DataView::SnapModes(0x30);
 }
 
 void GuideToolWS::BeginTransaction() {
@@ -463,10 +464,10 @@ void WorkSpaceView::connectSelectionPyramid() {
     if (!viewport)
         return;
     Detail::cSceneGraph& graph = sceneGraph();
-    const bool editingSelection = m_workspace->WorkingChannels().hasChannel(Channel::Selection);
+    // Not while the selection itself is drawn for editing.
     const bool shown = m_workspace->Document()
                        && m_workspace->Document()->GetSelection(m_workspace->ActiveSelection(), false)
-                       && !editingSelection;
+                       && graph.DrawMode() != DrawMode::Selection;
     if (shown) {
         if (!viewport->IsConnected(&graph.selectionPyramid))
             viewport->Connect(&graph.selectionPyramid, DPoint{}, DrawEffect::Selection, 1);

@@ -423,6 +423,10 @@ TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
     EXPECT_TRUE(viewport->IsConnected(extra));
     workspace->SetWorkingChannels(rgba);
     EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
+    // Edited beside the colours, the selection is not what the window draws: its ants stay.
+    workspace->SetWorkingChannels(rgba | ChannelSet{Channel::Selection});
+    EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
+    EXPECT_NE(workspace->SceneGraph().DrawMode(), Detail::cSceneGraph::eSGDrawMode::Selection);
 }
 
 TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
@@ -650,6 +654,8 @@ TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
     }
     UserCommands::SetSnapMode(workspace.get(), 0x09);
     EXPECT_EQ(aids.GetSnapMode().toInt(), 0x09u);
+    // The workspace's guide tool adds the layers' edges and the bit beside them.
+    EXPECT_EQ(aids.GetGuideTool()->GetSnapMode().toInt() & 0x30u, 0x30u);
     const std::size_t steps = workspace->History().ActiveGroup()->entries.size();
     view->SetImageWindow(nullptr);
     UserCommands::SetGridEnabled(workspace.get(), true); // no window: nothing
