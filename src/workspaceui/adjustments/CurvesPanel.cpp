@@ -32,16 +32,28 @@ struct Adj_CurvesUI::Ui {
 };
 
 Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
-    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {
+    pickThroughOwnSlot();
+}
 
 Adj_CurvesUI::Adj_CurvesUI(WorkSpace* workspace, CurvesParams& params, BufferMgr& buffers, QWidget* parent)
     : ToneRecordsPanel(workspace, "Filters/Parameters/Curves", &params, &buffers, parent) {
+    pickThroughOwnSlot();
     SetupUI();
     OpenEmbedded();
 }
 
 Adj_CurvesUI::~Adj_CurvesUI() {
     CurvesPresets::Release(m_store);
+}
+
+void Adj_CurvesUI::pickThroughOwnSlot() {
+    disconnect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &Adj_CurvesUI::OnClickColor);
+}
+
+void Adj_CurvesUI::OnClickColor(const ColorExchange& color, IPoint point) {
+    OnGetColor(color, point);
 }
 
 QColor Adj_CurvesUI::CurveColor(Channel channel, float alpha) {

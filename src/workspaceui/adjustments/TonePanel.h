@@ -325,6 +325,8 @@ public slots:
     /// The histogram drawn again, once the editor has its new size.
     void OnCurveBoxUpdateBackground();
     void OnCurvesSliderChanged(int handle, float x);
+    /// The eyedropper's press on the picture: the pick of the active eyedropper button, or a point added.
+    void OnClickColor(const Nirax::DataStorage::ColorExchange& color, Nirax::IPoint point);
     void OnSelectColor(const Nirax::DataStorage::ColorExchange& color, Nirax::IPoint point);
     /// The host is activated once the eyedropper's button is released.
     void OnReleaseColor();
@@ -334,6 +336,8 @@ signals:
     void ParamsToUICalled();
 
 private:
+    /// The eyedropper's presses reach this page through its own slot.
+    void pickThroughOwnSlot();
     void SetupUI() override;
     bool AddPreset(const QString& name) override;
     void ParamsToUI() override;

@@ -93,7 +93,7 @@ TEST(CurvesPanel, ItsHandlersAreSlotsAndItsLayoutsCarryNames) {
           "OnPresets_changed(QString,int)", "on_cbPresets_activated(int)", "on_bnCustomAction_clicked()",
           "OnCustomEditingFinished()", "OnChannelsChanged(int)", "OnCurvesBoxMode()", "OnCurveBoxChanged(int)",
           "OnCurveBoxUpdateBackground()", "OnCurvesSliderChanged(int,float)", "OnEyeDropperBtns()",
-          "OnGetColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)",
+          "OnClickColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)",
           "OnSelectColor(Nirax::DataStorage::ColorExchange,Nirax::IPoint)", "OnReleaseColor()", "OnAutoBtns()",
           "OnGetAutoLevelsParams()"})
         EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
@@ -167,7 +167,7 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
                                       : c.pick == TonePanel::PickGray ? "btnGrayPoint"
                                                                       : "btnWhitePoint")
             ->click();
-        panel->OnGetColor(c.color, {});
+        panel->OnClickColor(c.color, {});
         // 8-bit colours: within 1/255.
         const auto near = [](const Points& got, const Points& expected) {
             ASSERT_EQ(got.size(), expected.size());
@@ -193,7 +193,7 @@ TEST(CurvesPanel, AnAddedPointFollowsTheDragAndGoesWhenDraggedOut) {
     window.resize(400, 300);
     panel->SetImageWindow(&window);
     panel->findChild<QToolButton*>("btnAddPoint")->click();
-    panel->OnGetColor(QColor::fromRgbF(0.3f, 0.3f, 0.3f), {10, 100});
+    panel->OnClickColor(QColor::fromRgbF(0.3f, 0.3f, 0.3f), {10, 100});
     const Points added = panel->EditedParams().at(Channel::None).points;
     ASSERT_EQ(added.size(), 3u);
     EXPECT_NEAR(added[1].x, 0.3f, 0.004f);
