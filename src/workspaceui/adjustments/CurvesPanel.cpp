@@ -32,13 +32,10 @@ struct Adj_CurvesUI::Ui {
 };
 
 Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
-    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {
-    pickThroughOwnSlot();
-}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {}
 
 Adj_CurvesUI::Adj_CurvesUI(WorkSpace* workspace, CurvesParams& params, BufferMgr& buffers, QWidget* parent)
     : ToneRecordsPanel(workspace, "Filters/Parameters/Curves", &params, &buffers, parent) {
-    pickThroughOwnSlot();
     SetupUI();
     OpenEmbedded();
 }
@@ -49,7 +46,8 @@ Adj_CurvesUI::~Adj_CurvesUI() {
 
 void Adj_CurvesUI::pickThroughOwnSlot() {
     disconnect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &Adj_CurvesUI::OnClickColor);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &Adj_CurvesUI::OnClickColor,
+            Qt::UniqueConnection);
 }
 
 void Adj_CurvesUI::OnClickColor(const ColorExchange& color, IPoint point) {
@@ -82,6 +80,7 @@ int Adj_CurvesUI::CurveFromChannel(Channel channel) const {
 void Adj_CurvesUI::SetupUI() {
     m_store = CurvesPresets::Acquire();
     SetupTools(m_store.get());
+    pickThroughOwnSlot();
     m_ui = std::make_unique<Ui>();
     Ui& ui = *m_ui;
     if (objectName().isEmpty())

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,24 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
         if (c.pick != TonePanel::PickGray) {
             EXPECT_TRUE(panel->EditedParams().at(Channel::None).isIdentity());
         }
+        panel->accept(false);
+    }
+}
+
+TEST(CurvesPanel, OnePressOfTheEyedropperReachesThePageOnce) {
+    for (const char* button : {"btnWhitePoint", "btnGrayPoint", "btnAddPoint"}) {
+        SCOPED_TRACE(button);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves));
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
+        DataView::ImageWindow window;
+        panel->SetImageWindow(&window);
+        panel->findChild<QToolButton*>(button)->click();
+        auto* dropper = dynamic_cast<DataView::EyeDropperTool*>(window.Tool());
+        ASSERT_TRUE(dropper);
+        QSignalSpy shown(panel.get(), &Adj_CurvesUI::ParamsToUICalled);
+        emit dropper->mousePress(QColor::fromRgbF(0.2f, 0.5f, 0.9f), {5, 5});
+        EXPECT_EQ(shown.count(), 1);
         panel->accept(false);
     }
 }
