@@ -413,13 +413,16 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         }
         return;
     }
+    // A part of the colour channels picks by the rule of the colour space it belongs to.
+    const ColorSpace partial = colour.incompleteColorSpace();
     const bool black = pick == PickBlack;
     ChannelSet set;
     bool ink = false;
-    if (space == ColorSpace::RGB) {
+    if (partial == ColorSpace::RGB) {
         set = colour;
-        m_params[Channel::None] = CurvesParam();
-    } else if (space == ColorSpace::CMYK) {
+        if (HasComposite(space))
+            m_params[Channel::None] = CurvesParam();
+    } else if (partial == ColorSpace::CMYK) {
         ink = true;
         set = m_current == Channel::Black ? ChannelSet{Channel::Black}
                                           : ChannelSet{Channel::Cyan, Channel::Magenta, Channel::Yellow};
@@ -427,7 +430,7 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         set = {m_current};
     }
     for (Channel channel : set) {
-        const Channel source = space == ColorSpace::Lab ? Channel::L : channel;
+        const Channel source = partial == ColorSpace::Lab ? Channel::L : channel;
         const float u = ink ? 1 - at(source) : at(source);
         const auto [first, last] = previous(channel);
         float xb, xw;

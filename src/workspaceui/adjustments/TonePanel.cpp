@@ -521,7 +521,8 @@ std::array<float, channelIdCount> TonePanel::PickedComponents(const ColorExchang
     target.profile = Workspace()->Document()->Profile();
     color.ConvertTo(target);
     std::array<float, channelIdCount> v{};
-    const ChannelSet standard = space == ColorSpace::Lab ? ChannelSet{Channel::L, Channel::A, Channel::B} : channels;
+    // The components come in the order of the colour space's own channels, whichever of them are worked on.
+    const ChannelSet standard = ChannelSet::standardChannels(space, false);
     std::size_t i = 0;
     for (Channel channel : standard) {
         if (i == target.components.size())
