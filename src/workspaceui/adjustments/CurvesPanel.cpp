@@ -359,6 +359,8 @@ void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) 
 
 void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>& v, IPoint point) {
     const ChannelSet colour = BaseChannelSet();
+    if (colour.empty())
+        return; // no curve to set
     const ColorSpace space = colour.colorSpace();
     const auto at = [&v](Channel channel) { return v[std::size_t(channel)]; };
     // The previous curve's first and last control points, also those that a free-hand curve keeps.

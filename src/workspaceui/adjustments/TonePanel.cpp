@@ -53,10 +53,7 @@ TonePanel::~TonePanel() {
 ChannelSet TonePanel::BaseChannelSet() const {
     if (!Workspace())
         return {};
-    ChannelSet working = Workspace()->SceneGraph().WorkingChannels().filter(ChannelFilter::Color);
-    if (working.empty())
-        working = Workspace()->Document()->ChannelSet().filter(ChannelFilter::Color);
-    return working;
+    return Workspace()->SceneGraph().WorkingChannels().filter(ChannelFilter::Color);
 }
 
 ChannelSet TonePanel::FullChannelSet() const {

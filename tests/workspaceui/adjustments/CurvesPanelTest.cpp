@@ -252,6 +252,25 @@ TEST(CurvesPanel, BlackAndWhitePointsOnPartOfTheColourChannelsTakeTheRuleOfTheir
     }
 }
 
+TEST(CurvesPanel, WithoutAColourWorkingChannelListsNoChannelAndLeavesTheCurvesAlone) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    workspace.SetWorkingChannels(ChannelSet{Channel::Alpha});
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
+    EXPECT_TRUE(panel->BaseChannelSet().empty());
+    EXPECT_EQ(panel->findChild<QComboBox*>("cbChannel")->count(), 0);
+    DataView::ImageWindow window;
+    panel->SetImageWindow(&window);
+    for (const char* button : {"btnBlackPoint", "btnWhitePoint", "btnAddPoint"}) {
+        SCOPED_TRACE(button);
+        panel->findChild<QToolButton*>(button)->click();
+        panel->OnClickColor(QColor::fromRgbF(0.2f, 0.5f, 0.9f), {5, 5});
+        for (const auto& [channel, curve] : panel->EditedParams())
+            EXPECT_TRUE(curve.isIdentity()) << channelName(channel);
+    }
+    panel->accept(true);
+}
+
 TEST(CurvesPanel, OnePressOfTheEyedropperReachesThePageOnce) {
     for (const char* button : {"btnWhitePoint", "btnGrayPoint", "btnAddPoint"}) {
         SCOPED_TRACE(button);
