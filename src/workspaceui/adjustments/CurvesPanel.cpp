@@ -359,6 +359,8 @@ void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) 
 
 void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>& v, IPoint point) {
     const ChannelSet colour = BaseChannelSet();
+    if (colour.empty())
+        return; // no curve to set
     const ColorSpace space = colour.colorSpace();
     const auto at = [&v](Channel channel) { return v[std::size_t(channel)]; };
     // The previous curve's first and last control points, also those that a free-hand curve keeps.
@@ -413,13 +415,16 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         }
         return;
     }
+    // A part of the colour channels picks by the rule of the colour space it belongs to.
+    const ColorSpace partial = colour.incompleteColorSpace();
     const bool black = pick == PickBlack;
     ChannelSet set;
     bool ink = false;
-    if (space == ColorSpace::RGB) {
+    if (partial == ColorSpace::RGB) {
         set = colour;
-        m_params[Channel::None] = CurvesParam();
-    } else if (space == ColorSpace::CMYK) {
+        if (HasComposite(space))
+            m_params[Channel::None] = CurvesParam();
+    } else if (partial == ColorSpace::CMYK) {
         ink = true;
         set = m_current == Channel::Black ? ChannelSet{Channel::Black}
                                           : ChannelSet{Channel::Cyan, Channel::Magenta, Channel::Yellow};
@@ -427,7 +432,7 @@ void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         set = {m_current};
     }
     for (Channel channel : set) {
-        const Channel source = space == ColorSpace::Lab ? Channel::L : channel;
+        const Channel source = partial == ColorSpace::Lab ? Channel::L : channel;
         const float u = ink ? 1 - at(source) : at(source);
         const auto [first, last] = previous(channel);
         float xb, xw;

@@ -53,10 +53,7 @@ TonePanel::~TonePanel() {
 ChannelSet TonePanel::BaseChannelSet() const {
     if (!Workspace())
         return {};
-    ChannelSet working = Workspace()->SceneGraph().WorkingChannels().filter(ChannelFilter::Color);
-    if (working.empty())
-        working = Workspace()->Document()->ChannelSet().filter(ChannelFilter::Color);
-    return working;
+    return Workspace()->SceneGraph().WorkingChannels().filter(ChannelFilter::Color);
 }
 
 ChannelSet TonePanel::FullChannelSet() const {
@@ -521,7 +518,8 @@ std::array<float, channelIdCount> TonePanel::PickedComponents(const ColorExchang
     target.profile = Workspace()->Document()->Profile();
     color.ConvertTo(target);
     std::array<float, channelIdCount> v{};
-    const ChannelSet standard = space == ColorSpace::Lab ? ChannelSet{Channel::L, Channel::A, Channel::B} : channels;
+    // The components come in the order of the colour space's own channels, whichever of them are worked on.
+    const ChannelSet standard = ChannelSet::standardChannels(space, false);
     std::size_t i = 0;
     for (Channel channel : standard) {
         if (i == target.components.size())

@@ -186,6 +186,91 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
     }
 }
 
+TEST(CurvesPanel, BlackAndWhitePointsOnPartOfTheColourChannelsTakeTheRuleOfTheirColourSpace) {
+    struct Case {
+        const char* name;
+        ColorSpace space;
+        ChannelSet working;
+        TonePanel::ePick pick;
+        std::array<float, 5> components; // in the order of the colour space's channels, then alpha
+        std::map<Channel, Points> expected;
+    };
+    const Case cases[] = {
+        {"RGB red and green",
+         ColorSpace::RGB,
+         {Channel::Red, Channel::Green},
+         TonePanel::PickBlack,
+         {0.2f, 0.5f, 0.99f, 1},
+         {{Channel::Red, {{0.2f, 0}, {1, 1}}}, {Channel::Green, {{0.5f, 0}, {1, 1}}}}},
+        {"RGB green and blue",
+         ColorSpace::RGB,
+         {Channel::Green, Channel::Blue},
+         TonePanel::PickWhite,
+         {0.2f, 0.5f, 0.9f, 1},
+         {{Channel::Green, {{0, 0}, {0.5f, 1}}}, {Channel::Blue, {{0, 0}, {0.9f, 1}}}}},
+        {"CMYK cyan and magenta",
+         ColorSpace::CMYK,
+         {Channel::Cyan, Channel::Magenta},
+         TonePanel::PickBlack,
+         {0.2f, 0.3f, 0.4f, 0.1f, 1},
+         {{Channel::Cyan, {{0.8f, 0}, {1, 1}}},
+          {Channel::Magenta, {{0.7f, 0}, {1, 1}}},
+          {Channel::Yellow, {{0.6f, 0}, {1, 1}}}}},
+        {"CMYK magenta and black",
+         ColorSpace::CMYK,
+         {Channel::Magenta, Channel::Black},
+         TonePanel::PickWhite,
+         {0.2f, 0.3f, 0.4f, 0.1f, 1},
+         {{Channel::Cyan, {{0, 0}, {0.8f, 1}}},
+          {Channel::Magenta, {{0, 0}, {0.7f, 1}}},
+          {Channel::Yellow, {{0, 0}, {0.6f, 1}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves, c.space));
+        workspace.SetWorkingChannels(c.working | ChannelSet{Channel::Alpha});
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
+        DataView::ImageWindow window;
+        panel->SetImageWindow(&window);
+        panel->findChild<QToolButton*>(c.pick == TonePanel::PickBlack ? "btnBlackPoint" : "btnWhitePoint")->click();
+        ColorExchange colour;
+        colour.colorSpace = c.space;
+        colour.components = c.components;
+        panel->OnClickColor(colour, {});
+        CurvesParams changed;
+        for (const auto& [channel, curve] : panel->EditedParams())
+            if (!curve.isIdentity())
+                changed[channel] = curve;
+        ASSERT_EQ(changed.size(), c.expected.size());
+        for (const auto& [channel, points] : c.expected) {
+            SCOPED_TRACE(channelName(channel));
+            ASSERT_TRUE(changed.count(channel));
+            expectPoints(changed.at(channel).points, points);
+        }
+        panel->accept(false);
+    }
+}
+
+TEST(CurvesPanel, WithoutAColourWorkingChannelListsNoChannelAndLeavesTheCurvesAlone) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    workspace.SetWorkingChannels(ChannelSet{Channel::Alpha});
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
+    EXPECT_TRUE(panel->BaseChannelSet().empty());
+    EXPECT_EQ(panel->findChild<QComboBox*>("cbChannel")->count(), 0);
+    DataView::ImageWindow window;
+    panel->SetImageWindow(&window);
+    for (const char* button : {"btnBlackPoint", "btnWhitePoint", "btnAddPoint"}) {
+        SCOPED_TRACE(button);
+        panel->findChild<QToolButton*>(button)->click();
+        panel->OnClickColor(QColor::fromRgbF(0.2f, 0.5f, 0.9f), {5, 5});
+        for (const auto& [channel, curve] : panel->EditedParams())
+            EXPECT_TRUE(curve.isIdentity()) << channelName(channel);
+    }
+    panel->accept(true);
+}
+
 TEST(CurvesPanel, OnePressOfTheEyedropperReachesThePageOnce) {
     for (const char* button : {"btnWhitePoint", "btnGrayPoint", "btnAddPoint"}) {
         SCOPED_TRACE(button);
