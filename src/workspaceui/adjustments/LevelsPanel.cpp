@@ -114,7 +114,7 @@ void Adj_LevelsUI::SetupUI() {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(name));
         box->setRange(0, 255);
-        connect(box, &QSpinBox::valueChanged, this, [this, box] { OnParameterChanged(box); });
+        connect(box, &QSpinBox::valueChanged, this, qOverload<int>(&Adj_LevelsUI::OnParameterChanged));
         return box;
     };
     ui.srcDark = spin("srcDark");
@@ -122,7 +122,7 @@ void Adj_LevelsUI::SetupUI() {
     ui.srcGamma->setObjectName(QStringLiteral("srcGamma"));
     ui.srcGamma->setRange(0.01, 9.99);
     ui.srcGamma->setSingleStep(0.01);
-    connect(ui.srcGamma, &QDoubleSpinBox::valueChanged, this, [this] { OnParameterChanged(m_ui->srcGamma); });
+    connect(ui.srcGamma, &QDoubleSpinBox::valueChanged, this, qOverload<double>(&Adj_LevelsUI::OnParameterChanged));
     ui.srcLight = spin("srcLight");
     layout->addWidget(ui.srcDark, 5, 0, Qt::AlignLeft);
     layout->addWidget(ui.srcGamma, 5, 1, Qt::AlignHCenter);
@@ -145,8 +145,7 @@ void Adj_LevelsUI::SetupUI() {
     layout->addWidget(ui.dstLight, 9, 2, Qt::AlignRight);
     layout->addWidget(line("line_3", QFrame::HLine), 10, 0, 1, 3);
     for (GUI::RangeGradientSlider* slider : {ui.sliderIn, ui.sliderOut})
-        connect(slider, &GUI::RangeGradientSlider::valueChanged, this,
-                [this, slider](int handle, float value) { OnSliderChanged(slider, handle, value); });
+        connect(slider, &GUI::RangeGradientSlider::valueChanged, this, &Adj_LevelsUI::OnSliderChanged);
 
     auto* tools = new QHBoxLayout;
     for (int i = PickBlack; i <= PickWhite; ++i)
@@ -229,7 +228,23 @@ void Adj_LevelsUI::OnChannelsChanged(int index) {
     ParamsToUI();
 }
 
-void Adj_LevelsUI::OnParameterChanged(QObject* box) {
+// The box or slider that sent the change says what changed; a call from elsewhere changes nothing.
+void Adj_LevelsUI::OnParameterChanged(int) {
+    if (QObject* box = sender())
+        parameterChanged(box);
+}
+
+void Adj_LevelsUI::OnParameterChanged(double) {
+    if (QObject* box = sender())
+        parameterChanged(box);
+}
+
+void Adj_LevelsUI::OnSliderChanged(int handle, float value) {
+    if (QObject* slider = sender())
+        sliderChanged(slider, handle, value);
+}
+
+void Adj_LevelsUI::parameterChanged(QObject* box) {
     Ui& ui = *m_ui;
     if (box == ui.srcGamma) {
         const float p0 = ui.sliderIn->getPos(0), p2 = ui.sliderIn->getPos(2);
@@ -249,7 +264,7 @@ void Adj_LevelsUI::OnParameterChanged(QObject* box) {
         ui.sliderOut->setPos(1, value);
 }
 
-void Adj_LevelsUI::OnSliderChanged(QObject* slider, int handle, float value) {
+void Adj_LevelsUI::sliderChanged(QObject* slider, int handle, float value) {
     Ui& ui = *m_ui;
     LevelsParam& param = m_params[m_current];
     // A handle pushed back past its neighbour reports again.

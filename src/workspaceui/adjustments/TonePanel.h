@@ -277,11 +277,17 @@ public:
     int CurrentChannel() const { return int(m_current); }
     const DataStorage::LevelsParams& EditedParams() const { return m_params; }
 
+public slots:
+    /// A number box changed: the slider handle it stands for follows.
+    void OnParameterChanged(int value);
+    void OnParameterChanged(double value);
+    /// A handle of the input or output slider moved.
+    void OnSliderChanged(int handle, float value);
     void OnChannelsChanged(int index);
-    void OnSliderChanged(QObject* slider, int handle, float value);
-    void OnParameterChanged(QObject* box);
 
 private:
+    void parameterChanged(QObject* box);
+    void sliderChanged(QObject* slider, int handle, float value);
     void SetupUI() override;
     bool AddPreset(const QString& name) override;
     void ParamsToUI() override;

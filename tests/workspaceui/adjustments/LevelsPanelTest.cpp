@@ -118,6 +118,10 @@ TEST(LevelsPanel, HandlesKeepTheirOrderAndTheMidHandleSetsGamma) {
     // A gamma typed below the slider's range comes back clamped, once the mid handle reports it.
     panel->findChild<QDoubleSpinBox*>("srcGamma")->setValue(0.05);
     EXPECT_NEAR(panel->EditedParams().at(Channel::None).Gamma, 0.1f, 1e-4f);
+    // The boxes and sliders reach the page through its slots.
+    for (const char* slot : {"OnParameterChanged(int)", "OnParameterChanged(double)", "OnSliderChanged(int,float)",
+                             "OnChannelsChanged(int)"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
     panel->accept(false);
 }
 
