@@ -193,8 +193,10 @@ protected:
         m_params = static_cast<const AdjustmentT&>(adjustment).Params();
         ShowRecords();
     }
+    /// The layer's map as the page holds it, or as the page would store it.
     bool SameParams(const Adjustment& adjustment) const override {
-        return static_cast<const AdjustmentT&>(adjustment).Params() == Normalized();
+        const ParamsT& stored = static_cast<const AdjustmentT&>(adjustment).Params();
+        return stored == m_params || stored == Normalized();
     }
     void StoreParams(Adjustment& adjustment) const override {
         static_cast<AdjustmentT&>(adjustment).SetParams(Normalized());

@@ -73,6 +73,23 @@ TEST(LevelsPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
     }
 }
 
+TEST(LevelsPanel, AnUpdateWithNothingChangedLeavesALayerOfAnyStoredFormAlone) {
+    const LevelsParams stored[] = {{{Channel::None, {}}, {Channel::Red, {0.1f, 0.9f, 1, 0, 1}}},
+                                   {{Channel::Red, {0.1f, 0.9f, 1, 0, 1}}}};
+    for (const LevelsParams& params : stored) {
+        auto* levels = new Adjustment_Levels;
+        levels->SetParams(params);
+        WorkSpace workspace;
+        install(workspace, documentWith(levels));
+        const int before = undoPosition(workspace);
+        auto panel = openPanel<Adj_LevelsUI>(workspace);
+        emit panel->DefferedUpdate();
+        EXPECT_EQ(panel->EditedAdjustment(), nullptr) << params.size();
+        panel->accept(true);
+        EXPECT_EQ(undoPosition(workspace), before) << params.size();
+    }
+}
+
 TEST(LevelsPanel, OpensOnTheFirstChannelThatChanges) {
     const struct {
         const char* name;
