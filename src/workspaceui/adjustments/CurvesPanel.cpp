@@ -44,12 +44,6 @@ Adj_CurvesUI::~Adj_CurvesUI() {
     CurvesPresets::Release(m_store);
 }
 
-void Adj_CurvesUI::pickThroughOwnSlot() {
-    disconnect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &Adj_CurvesUI::OnClickColor,
-            Qt::UniqueConnection);
-}
-
 void Adj_CurvesUI::OnClickColor(const ColorExchange& color, IPoint point) {
     OnGetColor(color, point);
 }
@@ -80,7 +74,7 @@ int Adj_CurvesUI::CurveFromChannel(Channel channel) const {
 void Adj_CurvesUI::SetupUI() {
     m_store = CurvesPresets::Acquire();
     SetupTools(m_store.get());
-    pickThroughOwnSlot();
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &Adj_CurvesUI::OnClickColor);
     m_ui = std::make_unique<Ui>();
     Ui& ui = *m_ui;
     if (objectName().isEmpty())

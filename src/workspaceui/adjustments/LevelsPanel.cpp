@@ -59,6 +59,7 @@ Adj_LevelsUI::~Adj_LevelsUI() {
 void Adj_LevelsUI::SetupUI() {
     m_store = LevelsPresets::Acquire();
     SetupTools(m_store.get());
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
     m_picks[PickAdd]->hide();
     m_ui = std::make_unique<Ui>();
     Ui& ui = *m_ui;

@@ -103,7 +103,6 @@ void TonePanel::SetupTools(PresetsBase* store) {
     m_autoOptions->setObjectName(QStringLiteral("btnAutoOptions"));
     connect(m_autoButton, &QPushButton::clicked, this, &TonePanel::OnAutoBtns);
     connect(m_autoOptions, &QPushButton::clicked, this, &TonePanel::OnAutoBtns);
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
     FillPresets();
 }
 

@@ -78,7 +78,8 @@ protected:
     /// An embedded panel.
     TonePanel(WorkSpace* workspace, const char* settingsGroup, QWidget* parent);
 
-    /// Takes the store's reference and builds the shared controls; the panel lays them out.
+    /// Takes the store's reference and builds the shared controls; the panel lays them out and hears the eyedropper's
+    /// press through a slot of its own.
     void SetupTools(PresetsBase* store);
     /// Computes the statistics once, from the raster layer beneath or from the composite.
     void PrepareStatData();
@@ -344,8 +345,6 @@ signals:
     void ParamsToUICalled();
 
 private:
-    /// The eyedropper's presses reach this page through its own slot.
-    void pickThroughOwnSlot();
     void SetupUI() override;
     bool AddPreset(const QString& name) override;
     void ParamsToUI() override;
