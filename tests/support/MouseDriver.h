@@ -49,7 +49,8 @@ public:
     /// Puts the display's own pointer there, for code that asks QCursor::pos(). Not while a button is down.
     ///
     /// The display answers a warp with a motion event of its own. It is awaited here: arriving later, in the midst of
-    /// a drag, it would move the pointer back to this place, and a release with it.
+    /// a drag, it would move the pointer back to this place, and a release with it. A pointer that enters a window
+    /// is first reported by a crossing event at the same place, so that one is not enough.
     void warp(IPoint pos) const {
         const QPoint target = m_widget->mapToGlobal(toQt(pos));
         if (QCursor::pos() == target)
@@ -62,13 +63,12 @@ public:
     }
 
 private:
-    /// Sees the display's own report of the pointer at a place.
+    /// Sees the display's own report of the pointer's move to a place.
     struct ArrivalWatch : QObject {
         explicit ArrivalWatch(QPoint target) : target(target) { qApp->installEventFilter(this); }
         bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
             const auto* pointed = dynamic_cast<const QSinglePointEvent*>(event);
-            if (pointed && event->spontaneous()
-                && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+            if (pointed && event->spontaneous() && event->type() == QEvent::MouseMove)
                 arrived = arrived || pointed->globalPosition().toPoint() == target;
             return false;
         }
