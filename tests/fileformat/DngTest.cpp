@@ -95,17 +95,6 @@ Loaded loadWith(const QByteArray& file, bool raw, ProgressData* progress = nullp
     return loadRaw<FileFormatDng>(file, raw, progress);
 }
 
-/// The raw data of a DNG file decoded at reduced size.
-void readReduced(const QByteArray& file, PixelPlane& plane) {
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
-    reader.SetCodec();
-    reader.ReadReducedImage(plane, nullptr);
-}
-
 /// The mean of a channel over a rectangle, on the scale 0 to 1.
 double mean(const PixelPlane& plane, Channel channel, IRect area = {}) {
     if (area.isEmpty())
@@ -139,6 +128,14 @@ struct TagsRead {
     DngFileStruct reader;
     bool read;
 };
+
+/// The raw data of a DNG file decoded at reduced size.
+void readReduced(const QByteArray& file, PixelPlane& plane) {
+    TagsRead tags(file);
+    ASSERT_TRUE(tags.read);
+    tags.reader.SetCodec();
+    tags.reader.ReadReducedImage(plane, nullptr);
+}
 
 /// A reader over a file of no directory, for its colour steps alone.
 struct SensorOnly {
@@ -1258,11 +1255,9 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
         fields.srationals(DngTag::ColorMatrix1, {0.7, -0.1, -0.05, -0.4, 1.2, 0.2, -0.05, 0.15, 0.6});
         fields.longs(DngTag::ActiveArea, {3, 5, 108, 146});
         fields.shorts(DngTag::BlackLevel, {64});
-        QBuffer buffer;
-        buffer.setData(dngFile(image, fields));
-        buffer.open(QIODevice::ReadOnly);
-        DngFileStruct reader(&buffer);
-        ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+        TagsRead tags(dngFile(image, fields));
+        DngFileStruct& reader = tags.reader;
+        ASSERT_TRUE(tags.read);
         checkSensor(reader);
         reader.SetCodec();
         PixelPlane afterwards;
@@ -1283,11 +1278,9 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
 // The white level of a reduced four-colour plane counts each pixel in its pattern colour only, as a site; a reduced
 // Bayer plane counts every colour of each pixel.
 TEST(Dng, AReducedFourColourPlaneCountsThePatternColourOfEachPixel) {
-    QBuffer buffer;
-    buffer.setData(dngFile(bayerScene(8, 8), bayerFields(4095)));
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    TagsRead tags(dngFile(bayerScene(8, 8), bayerFields(4095)));
+    DngFileStruct& reader = tags.reader;
+    ASSERT_TRUE(tags.read);
     const ChannelSet gcmy{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow};
     PixelPlane plane(gcmy, ChannelType::Float, {4, 4});
     for (const Channel channel : gcmy) {
@@ -1354,11 +1347,9 @@ TEST(Dng, DefaultScaleStretchesWithTheSensorsScaling) {
     const Loaded loaded = loadWith(file, false);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
 
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    TagsRead tags(file);
+    DngFileStruct& reader = tags.reader;
+    ASSERT_TRUE(tags.read);
     reader.SetCodec();
     PixelPlane plane;
     reader.ReadImage(plane, nullptr);
@@ -1519,13 +1510,9 @@ TEST(Dng, MatricesThatGiveNoColourAndDirectoriesWithoutSizes) {
     const QByteArray entry = QByteArray::fromHex("000104000100000010000000");
     ASSERT_EQ(file.count(entry), 1);
     file.replace(entry, QByteArray::fromHex("ff0004000100000010000000"));
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    DngFileStruct reader(&buffer);
-    reader.ReadMetaData(PContainerNode());
-    EXPECT_EQ(reader.SensorWidth, 64u);
-    EXPECT_EQ(reader.SensorHeight, 8u);
+    const TagsRead tags(file);
+    EXPECT_EQ(tags.reader.SensorWidth, 64u);
+    EXPECT_EQ(tags.reader.SensorHeight, 8u);
 }
 
 // An active area of one row gives a reduced plane of no rows, in strips and in tiles: the file has no thumbnail of its
