@@ -657,6 +657,14 @@ TEST_F(Psd, AVerticalResolutionOfAnotherUnitCodeIsBroughtToTheHorizontalOne) {
     }
 }
 
+/// The names of the top-level metadata sections, in their order.
+std::vector<QByteArray> sectionNames(const MetaData& meta) {
+    std::vector<QByteArray> names;
+    for (const shared_ptr<MetaDataSection>& section : meta.GetSection("/")->Sections())
+        names.push_back(section->Name());
+    return names;
+}
+
 TEST_F(Psd, MetadataSectionsComeInTheOrderOfTheirResources) {
     const QByteArray iptc = resource(1028, QByteArray::fromHex("1c025a0009") + "Reykjavik");
     QByteArray guides;
@@ -680,10 +688,7 @@ TEST_F(Psd, MetadataSectionsComeInTheOrderOfTheirResources) {
         MemoryDevice device(build({.mode = 1, .channels = 1, .planes = {hex("0102 0304")}, .resources = c.resources}));
         auto meta = makeShared<MetaData>();
         ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
-        std::vector<QByteArray> names;
-        for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
-            names.push_back(section->Name());
-        EXPECT_EQ(names, c.sections);
+        EXPECT_EQ(sectionNames(*meta), c.sections);
     }
 }
 
@@ -734,10 +739,7 @@ TEST_F(Psd, EachMetadataResourceOfAKindAddsToTheOnesBeforeIt) {
         for (const auto& [section, name, value] : c.values)
             EXPECT_EQ(meta->GetValue(section, name).toString().toStdString(), value.toString().toStdString())
                 << section << " " << name;
-        std::vector<QByteArray> names;
-        for (const shared_ptr<MetaDataSection>& section : meta->GetSection("/")->Sections())
-            names.push_back(section->Name());
-        EXPECT_EQ(names, c.sections);
+        EXPECT_EQ(sectionNames(*meta), c.sections);
     }
 }
 

@@ -242,15 +242,13 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
             count.countAll(SensorColor6x6(pattern));
         else
             count.countAll(SensorColor(pattern));
-        Histograms = count.take();
-        findNeutral();
-        return;
-    }
-    switch (MosaicKind(MosaicType)) {
-    case MosaicKind::Diagonal: count.countAll(SensorColor2(pattern)); break;
-    case MosaicKind::EXR: count.countAll(SensorColorEXR(pattern)); break;
-    case MosaicKind::SixBySix: count.countAll(SensorColor6x6(pattern)); break;
-    default: count.countAll(SensorColor(pattern)); break;
+    } else {
+        switch (MosaicKind(MosaicType)) {
+        case MosaicKind::Diagonal: count.countAll(SensorColor2(pattern)); break;
+        case MosaicKind::EXR: count.countAll(SensorColorEXR(pattern)); break;
+        case MosaicKind::SixBySix: count.countAll(SensorColor6x6(pattern)); break;
+        default: count.countAll(SensorColor(pattern)); break;
+        }
     }
     Histograms = count.take();
     findNeutral();
