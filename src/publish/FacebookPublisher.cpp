@@ -402,8 +402,7 @@ bool FacebookPublisher::retrievePages(const QByteArray& body) {
             getPageAlbumsList(item.id, item.accessToken);
         }
     pageEntries.clear();
-    const auto last =
-        std::find_if(pageList.begin(), pageList.end(), [&](const PageItem& page) { return page.name == lastPage; });
+    const auto last = std::ranges::find(pageList, lastPage, &PageItem::name);
     preferredPageIndex = last == pageList.end() ? 0 : int(last - pageList.begin());
     for (const PageItem& page : pageList)
         pageEntries.append({page.name, page.id});
@@ -426,15 +425,16 @@ void FacebookPublisher::offerAlbums(int page, bool preferLast) {
     preferred = 0;
     if (page < 0 || page >= int(pageList.size()))
         return;
+    const std::vector<AlbumItem>& albums = pageList[page].albums;
     // Of albums named as the last one, the first is chosen.
-    bool found = !preferLast || lastAlbum.isEmpty();
-    for (const AlbumItem& album : pageList[page].albums) {
-        if (!found && !album.id.isEmpty() && album.name == lastAlbum) {
-            preferred = int(entries.size());
-            found = true;
-        }
-        entries.append({album.name, album.id, album.id.isEmpty()});
+    if (preferLast && !lastAlbum.isEmpty()) {
+        const auto last = std::ranges::find_if(
+            albums, [&](const AlbumItem& album) { return !album.id.isEmpty() && album.name == lastAlbum; });
+        if (last != albums.end())
+            preferred = int(last - albums.begin());
     }
+    for (const AlbumItem& album : albums)
+        entries.append({album.name, album.id, album.id.isEmpty()});
     emit choicesChanged();
 }
 

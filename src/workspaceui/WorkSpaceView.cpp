@@ -586,14 +586,10 @@ void WorkSpaceView::SnapLayersToImageWindow(const ActiveLayers& exclude) {
     // A layer's edges are those of its opaque part, cut to its mask's.
     const auto measure = [&](const Layer& layer) {
         IRect bounds = layer.OpacityBounds().translated(layer.Offset());
-        if (bounds.isEmpty())
-            return;
-        if (layer.Mask()) {
-            const IRect mask = layer.MaskOpacityBounds().translated(layer.MaskOffset());
-            bounds = mask.isEmpty() ? IRect() : bounds & mask;
-        }
+        if (!bounds.isEmpty() && layer.Mask())
+            bounds &= layer.MaskOpacityBounds().translated(layer.MaskOffset());
         if (!bounds.isEmpty())
-            edges.push_back(DRect(bounds.left, bounds.top, bounds.right, bounds.bottom));
+            edges.push_back(bounds.as<double>());
     };
     const std::function<void(const LayerGroup&)> collect = [&](const LayerGroup& group) {
         for (const Layer::ptr_t& child : group.GetChildren()) {

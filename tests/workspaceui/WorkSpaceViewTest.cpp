@@ -453,9 +453,7 @@ TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
 TEST_F(Shown, AStateThatEditsTheMaskShowsAllColoursOverIt) {
     show({300, 200});
     // A step gives the layer a mask and edits it; the user then shows red alone over the mask.
-    workspace->BeginTransaction("Mask", {}, BusyCommand);
-    workspace->SetLayerMask(1, ChannelPtr(new DataChannel({300, 200}, ChannelType::UInt8)), {}, true);
-    workspace->Commit();
+    setMask(new DataChannel({300, 200}, ChannelType::UInt8), {}, true);
     workspace->Undo();
     const ChannelSet redShown{Channel::Red, Channel::Alpha};
     view->SetVisibleChannels(redShown);
