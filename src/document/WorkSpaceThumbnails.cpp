@@ -16,8 +16,6 @@ using Job = Detail::ThumbnailThread::sJob;
 
 namespace {
 
-constexpr int thumbnailSide = 256;
-
 /// A canvas-sized plane holding `plane` at `offset`; the plane itself when it already is one.
 PixelPlane onCanvas(const PixelPlane& plane, IPoint offset, const ISize& canvas) {
     if (offset == IPoint{} && plane.size() == canvas)
@@ -159,7 +157,7 @@ bool WorkSpace::selectionSource(const ThumbnailRequest& request, bool current, J
     const DataStorage::DataPyramid& pyramid = m_sceneGraph->selectionPyramid;
     if (selection && selection.get() == m_sceneGraph->ActiveSelectionObject() && !pyramid.isEmpty()) {
         // The coarsest level that still fills a thumbnail, brought up to date as it is shared.
-        job.source = PixelPlane(pyramid.level(pyramid.GetLevelForSize(thumbnailSide)));
+        job.source = PixelPlane(pyramid.level(pyramid.GetLevelForSize(Detail::ThumbnailThread::thumbnailSide)));
         return true;
     }
     if (!selection) {
