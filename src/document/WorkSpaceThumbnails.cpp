@@ -7,6 +7,8 @@
 
 #include "datastorage/transfer/Transfer.h"
 
+#include <optional>
+
 namespace Nirax::Document {
 
 using DataStorage::Channel;
@@ -58,12 +60,14 @@ PixelPlane smallestCleanLevel(const DataStorage::PyramidPP& cache) {
     return cache.level(smallestClean(cache)).plane();
 }
 
-/// A scaled cache's level is brought up to date first; an empty cache gives an empty plane.
-PixelPlane smallestCleanLevel(const DataStorage::PyramidScaledPP& cache, const ChannelSet& channels) {
+/// A scaled cache's level is brought up to date first, in `channels` or else in all that the finest level holds; an
+/// empty cache gives an empty plane.
+PixelPlane smallestCleanLevel(const DataStorage::PyramidScaledPP& cache,
+                              const std::optional<ChannelSet>& channels = std::nullopt) {
     if (cache.isEmpty())
         return PixelPlane();
     const auto& level = cache.level(smallestClean(cache));
-    return level.ValidateData(IRegion(level.rect()), channels);
+    return level.ValidateData(IRegion(level.rect()), channels ? *channels : cache.level(0).plane().channelSet());
 }
 
 } // namespace
@@ -131,9 +135,7 @@ bool WorkSpace::layerSource(const ThumbnailRequest& request, bool current, Job& 
         }
         if (!pictured(*node->CurrentLayer()))
             return false;
-        job.source = smallestCleanLevel(node->sourceCache, node->sourceCache.isEmpty()
-                                                               ? ChannelSet()
-                                                               : node->sourceCache.level(0).plane().channelSet());
+        job.source = smallestCleanLevel(node->sourceCache);
         return true;
     }
     if (!layer || (mask && !layer->Mask())) {
