@@ -7,12 +7,6 @@
 
 namespace Nirax::Document::Detail {
 
-namespace {
-
-constexpr int thumbnailSide = 256;
-
-} // namespace
-
 ThumbnailThread::~ThumbnailThread() {
     StopJobContext();
 }

@@ -29,6 +29,9 @@ public:
         bool IsLive() const { return document && object; }
     };
 
+    /// The side of the square that every picture is reduced to fit.
+    static constexpr int thumbnailSide = 256;
+
     ThumbnailThread() = default;
     ~ThumbnailThread() override;
 

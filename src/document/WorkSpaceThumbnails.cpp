@@ -7,6 +7,8 @@
 
 #include "datastorage/transfer/Transfer.h"
 
+#include <optional>
+
 namespace Nirax::Document {
 
 using DataStorage::Channel;
@@ -15,8 +17,6 @@ using DataStorage::PixelPlane;
 using Job = Detail::ThumbnailThread::sJob;
 
 namespace {
-
-constexpr int thumbnailSide = 256;
 
 /// A canvas-sized plane holding `plane` at `offset`; the plane itself when it already is one.
 PixelPlane onCanvas(const PixelPlane& plane, IPoint offset, const ISize& canvas) {
@@ -60,12 +60,14 @@ PixelPlane smallestCleanLevel(const DataStorage::PyramidPP& cache) {
     return cache.level(smallestClean(cache)).plane();
 }
 
-/// A scaled cache's level is brought up to date first; an empty cache gives an empty plane.
-PixelPlane smallestCleanLevel(const DataStorage::PyramidScaledPP& cache, const ChannelSet& channels) {
+/// A scaled cache's level is brought up to date first, in `channels` or else in all that the finest level holds; an
+/// empty cache gives an empty plane.
+PixelPlane smallestCleanLevel(const DataStorage::PyramidScaledPP& cache,
+                              const std::optional<ChannelSet>& channels = std::nullopt) {
     if (cache.isEmpty())
         return PixelPlane();
     const auto& level = cache.level(smallestClean(cache));
-    return level.ValidateData(IRegion(level.rect()), channels);
+    return level.ValidateData(IRegion(level.rect()), channels ? *channels : cache.level(0).plane().channelSet());
 }
 
 } // namespace
@@ -133,9 +135,7 @@ bool WorkSpace::layerSource(const ThumbnailRequest& request, bool current, Job& 
         }
         if (!pictured(*node->CurrentLayer()))
             return false;
-        job.source = smallestCleanLevel(node->sourceCache, node->sourceCache.isEmpty()
-                                                               ? ChannelSet()
-                                                               : node->sourceCache.level(0).plane().channelSet());
+        job.source = smallestCleanLevel(node->sourceCache);
         return true;
     }
     if (!layer || (mask && !layer->Mask())) {
@@ -159,7 +159,7 @@ bool WorkSpace::selectionSource(const ThumbnailRequest& request, bool current, J
     const DataStorage::DataPyramid& pyramid = m_sceneGraph->selectionPyramid;
     if (selection && selection.get() == m_sceneGraph->ActiveSelectionObject() && !pyramid.isEmpty()) {
         // The coarsest level that still fills a thumbnail, brought up to date as it is shared.
-        job.source = PixelPlane(pyramid.level(pyramid.GetLevelForSize(thumbnailSide)));
+        job.source = PixelPlane(pyramid.level(pyramid.GetLevelForSize(Detail::ThumbnailThread::thumbnailSide)));
         return true;
     }
     if (!selection) {

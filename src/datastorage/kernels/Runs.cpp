@@ -1,6 +1,19 @@
 #include "datastorage/kernels/Runs.h"
 
 namespace Nirax::DataStorage::Kernels {
+namespace {
+
+/// Calls `body` with the conversion of a T sample to W, complemented first if `inverted`: the case is chosen once a
+/// call, not once a sample.
+template <class W, class T>
+void withConversion(bool inverted, auto&& body) {
+    if (inverted)
+        body([](T value) { return convert<W>(complement(value)); });
+    else
+        body([](T value) { return convert<W>(value); });
+}
+
+} // namespace
 
 template <class W>
 const W* Operand::load(const Run& run, RunBuffer<W>& buffer, const RunPositions* positions) const {
@@ -9,15 +22,14 @@ const W* Operand::load(const Run& run, RunBuffer<W>& buffer, const RunPositions*
 
     withPictureType(type, [&]<class T>(T) {
         const T* in = static_cast<const T*>(samples) + run.offset();
-        const auto converted = [this](T value) { return convert<W>(inverted ? complement(value) : value); };
-        if (positions) {
-            for (const int i : *positions)
-                buffer[i] = converted(in[i]);
-        } else if (inverted) {
-            std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(complement(value)); });
-        } else {
-            std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(value); });
-        }
+        withConversion<W, T>(inverted, [&](auto converted) {
+            if (positions) {
+                for (const int i : *positions)
+                    buffer[i] = converted(in[i]);
+            } else {
+                std::transform(in, in + run.length, buffer.data(), converted);
+            }
+        });
     });
     return buffer.data();
 }
@@ -45,10 +57,10 @@ void Block::store(const Run& run, const BlendedRun<W>& blended, const Operand& b
         RunBuffer<R> merged;
         withPictureType(background.type, [&]<class T>(T) {
             const T* kept = static_cast<const T*>(background.samples) + run.offset();
-            const bool inverted = background.inverted;
-            for (int i = 0; i < length; ++i)
-                merged[i] = blended.empty[i] ? convert<R>(inverted ? complement(kept[i]) : kept[i])
-                                             : convert<R>(blended.colour[i]);
+            withConversion<R, T>(background.inverted, [&](auto converted) {
+                for (int i = 0; i < length; ++i)
+                    merged[i] = blended.empty[i] ? converted(kept[i]) : convert<R>(blended.colour[i]);
+            });
         });
 
         R* out = static_cast<R*>(samples) + run.offset();
