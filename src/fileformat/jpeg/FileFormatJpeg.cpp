@@ -89,6 +89,8 @@ PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolutio
             if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
                 directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
         addLoadedTags(directory, options.metaData);
+        // A JPEG file keeps its XMP packet in a segment of its own, never also in the directory.
+        directory.RemoveDataNode("XMLPacket");
         PContainerNode exif = exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane));
         addRequiredExifTags(exif, isYCbCr);
         directory.AddNode(exif);
