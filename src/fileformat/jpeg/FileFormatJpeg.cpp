@@ -112,7 +112,8 @@ PContainerNode thumbnailDirectory(const PixelPlane& plane) {
 
 bool FileFormatJpeg::CanLoadFile(QIODevice* device) const {
     constexpr QByteArrayView startOfImage("\xFF\xD8");
-    return hasSignature(device, startOfImage) && guarded([&] {
+    // A device that cannot be opened is no JPEG stream, and says nothing of its own.
+    return openReadable(device) && hasSignature(device, startOfImage) && guarded([&] {
                require(JpegFileStruct(device, true).ReadHeader(false, false) == JPEG_HEADER_OK,
                        ErrorText::BadFileFormat);
            });
