@@ -290,6 +290,41 @@ TEST(FileIconProvider, ListedSizesOfNoPixelsAreLoadedToo) {
     EXPECT_EQ(loads, 2);
 }
 
+namespace {
+
+/// Bitmaps whose thumbnails come at twice the size asked for, which their format does not list.
+class LargerThumbnailBMP : public FileFormatBMP {
+public:
+    bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override {
+        const bool loaded = FileFormatBMP::LoadThumbnail(device, image, size, progress);
+        image = image.scaled(image.size() * 2);
+        return loaded;
+    }
+};
+
+} // namespace
+
+TEST(FileIconProvider, AThumbnailOfASizeNotListedIsDroppedAndTheFileGivenUpAfterAFewLoads) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/larger.bmp";
+    writeBmp(path, 100, 80);
+    FormatList formats;
+    formats.push_back(std::make_unique<LargerThumbnailBMP>());
+    FileIconProvider provider(std::make_unique<FileFormatManager>(std::move(formats)));
+    std::atomic<int> loads = 0;
+    provider.SetExtendedLog([&](const QString&) { ++loads; });
+    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
+    const QIcon icon = provider.icon(QFileInfo(path));
+    provider.OnChangePath(dir.path());
+    provider.OnGetPaths({path}, 96);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 3; }, Nirax::Test::patienceMs));
+    EXPECT_FALSE(updates.wait(300));
+    EXPECT_EQ(loads, 3);
+    EXPECT_TRUE(extent(painted(icon, 256), Qt::blue).isEmpty()) << "the file keeps its type icon";
+    provider.OnGetPaths({path}, 96);
+    EXPECT_FALSE(updates.wait(300)) << "a file given up is not loaded again";
+}
+
 TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {
     // The model lists the file again while its first container is pending: the first thumbnail completes the newer
     // icon, and the second container's then finds no entry.
