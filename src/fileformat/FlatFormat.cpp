@@ -19,8 +19,12 @@ std::list<ISize> FlatFormat::GetThumbnailSizes(QIODevice* device) const {
     return {ISize(info.width, info.height)};
 }
 
+bool FlatFormat::openReadable(QIODevice* device) {
+    return device && (device->isReadable() || device->open(QIODevice::ReadOnly));
+}
+
 bool FlatFormat::makeReadable(QIODevice* device) const {
-    return device && (device->isReadable() || device->open(QIODevice::ReadOnly) || fail(ErrorText::CanNotOpenFile));
+    return device && (openReadable(device) || fail(ErrorText::CanNotOpenFile));
 }
 
 bool FlatFormat::makeSeekable(QIODevice* device) const {

@@ -48,6 +48,8 @@ public:
 protected:
     /// Opens a device that cannot be read yet. A null device fails without a text.
     bool makeReadable(QIODevice* device) const;
+    /// The same, leaving the error text as it was also when the device cannot be opened.
+    static bool openReadable(QIODevice* device);
     /// The same for a format that seeks while reading: a sequential device fails.
     bool makeSeekable(QIODevice* device) const;
 

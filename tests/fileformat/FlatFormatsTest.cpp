@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <set>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -142,3 +143,25 @@ TEST_F(FlatFormats, IndependentCheckersFindNoError) {
 }
 
 } // namespace
+
+// Every format that opens the file says when it cannot; a JPEG probe leaves the text of the last failure, and the
+// formats that refuse by name alone open nothing.
+TEST(FormatProbes, ADeviceThatCannotBeOpenedIsRefused) {
+    using FileFormat::ErrorText;
+    const FileFormatManager registry(true, true, true, true, true);
+    const std::set<std::string_view> judgedByName{"nef", "orf", "arw", "pef"};
+    QTemporaryDir folder;
+    for (const auto& format : registry.Formats()) {
+        const std::string_view name = format->Extension();
+        SCOPED_TRACE(name);
+        MemoryDevice notAPicture(QByteArray(64, 'x'));
+        EXPECT_FALSE(format->CanLoadFile(&notAPicture.buffer));
+        const QString before = format->LastError();
+        QFile missing(folder.filePath("missing"));
+        EXPECT_FALSE(format->CanLoadFile(&missing));
+        const QString expected = name == "jpg"                 ? before
+                                 : judgedByName.contains(name) ? FileFormat::errorText(ErrorText::BadFileFormat)
+                                                               : FileFormat::errorText(ErrorText::CanNotOpenFile);
+        EXPECT_EQ(format->LastError().toStdString(), expected.toStdString());
+    }
+}

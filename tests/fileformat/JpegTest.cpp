@@ -239,6 +239,31 @@ TEST_F(Jpeg, XmpAndGpsSurviveInJpegAndTiff) {
     }
 }
 
+// A TIFF file keeps its packet in its first directory; a JPEG file has a segment of its own for it, and only that.
+TEST_F(Jpeg, AnXmpPacketFromATiffDirectoryIsStoredOnce) {
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF/></x:xmpmeta>";
+    metaData.rw()->SetValue("/XMP", "XMP", packet);
+    const QString tiff = scratchPath("described.tif");
+    QFile file(tiff);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(saved("tif", noise(ColorSpace::Lab, false))) > 0);
+    file.close();
+
+    const QString copy = savedCopy(tiff);
+    ASSERT_FALSE(copy.isEmpty());
+    ASSERT_FALSE(metaData->GetValue("/TMP/IFD0", "XMLPacket").isNull()) << "the TIFF reader keeps it in its directory";
+    EXPECT_EQ(contentsOf(copy).count(packet), 1);
+    ASSERT_TRUE(load(contentsOf(copy)));
+    EXPECT_EQ(metaData->GetValue("/XMP", "XMP").toByteArray(), packet);
+    EXPECT_TRUE(metaData->GetValue("/TMP/IFD0", "XMLPacket").isNull());
+
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    QProcess reader;
+    reader.start("exiftool", {"-q", "-validate", "-warning", "-a", copy});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_FALSE(reader.readAllStandardOutput().contains("Non-standard XMP"));
+}
+
 TEST_F(Jpeg, LargeExifLosesOnlyItsThumbnail) {
     const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {300, 150});
     const auto sizesWith = [&](int commentLength) {

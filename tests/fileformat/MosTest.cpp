@@ -82,6 +82,37 @@ TEST(Mos, TheProfileGivesModelPatternOrientationAndExposure) {
     }
 }
 
+TEST(Mos, EachNeutralPairSetsItsFactorAndTheXmpComesFromTheFirstDirectory) {
+    // The pairs are red over green and blue over green; one that is not whole leaves its factor at 1. The record
+    // keeps the factors' proportion.
+    const std::pair<QByteArray, float> cases[] = {
+        {"512\n256", 2.0f},
+        {"512\n256\n7", 2.0f},
+        {"512\n256\n256\n384", 3.0f},
+        {"512", 1.0f},
+    };
+    for (const auto& [neutrals, redOverBlue] : cases) {
+        SCOPED_TRACE(neutrals.toStdString());
+        MosSpec spec;
+        spec.neutrals = neutrals;
+        const Loaded raw = loadMos(mosFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const auto filter = raw.metaData->GetSection("/TMP/FILTER_Raw");
+        EXPECT_FLOAT_EQ(filter->GetValue("WhiteBalance0").toFloat() / filter->GetValue("WhiteBalance2").toFloat(),
+                        redOverBlue);
+    }
+    // A packet of a later directory describes another picture than the raw one.
+    for (const bool first : {true, false}) {
+        MosSpec spec;
+        spec.xmpInFirstDirectory = first;
+        const Loaded raw = loadMos(mosFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const auto filter = raw.metaData->GetSection("/TMP/FILTER_Raw");
+        EXPECT_EQ(filter->GetValue("FNumber").toFloat() == 5.6f, first);
+        EXPECT_EQ(raw.metaData->GetValue("/EXIF", "FNumber").isValid(), first);
+    }
+}
+
 TEST(Mos, AnUnknownBackGetsTheLeafDefault) {
     // The first five bytes of the serial number, or all of a shorter one, are the key.
     MosSpec spec;

@@ -223,6 +223,46 @@ TEST(TagDirectories, TextsAndBytesAreWrittenAtTheirOwnLengthOnWordBoundaries) {
     EXPECT_EQ(root.FindContainer("EXIF").GetDataNode("ComponentsConfiguration").GetValue(), "\1\2\3\0"_ba);
 }
 
+// A node made for writing, of a type that no table row gives, is written as its type says.
+TEST(TagDirectories, EntriesOfTheSignedAndRealTypesAreWrittenAsTheirType) {
+    using enum FieldType;
+    struct Case {
+        FieldType type;
+        quint32 count;
+        QVariantList values;
+        const char* field;     ///< In hex, big-endian.
+        const char* outOfLine; ///< Empty for a value inside its field.
+    };
+    const Case cases[] = {
+        {SByte, 3, {QByteArray("\x01\xFF\x7F")}, "01ff7f00", ""},
+        {SByte, 6, {QByteArray("abc")}, "00000000", "616263000000"},
+        {SShort, 2, {-2, 3}, "fffe0003", ""},
+        {SShort, 3, {-1, 2, -32768}, "00000000", "ffff00028000"},
+        {SLong, 1, {-5}, "fffffffb", ""},
+        {Float, 1, {1.5}, "3fc00000", ""},
+        {Float, 2, {0.25, -2.0}, "00000000", "3e800000c0000000"},
+        {Double, 1, {0.1}, "00000000", "3fb999999999999a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.type)) + " x " + std::to_string(c.count));
+        PDataNode node;
+        node.SetName("Written");
+        node.SetAttribute(TagAttribute::id, 4660);
+        node.SetAttribute(TagAttribute::type, int(c.type));
+        node.SetAttribute(TagAttribute::length, c.count);
+        for (const QVariant& value : c.values)
+            node.AddValue(value);
+        MemoryReadWrite entries(bigEndian), data(bigEndian);
+        const unsigned field = TagsFileStruct::WriteTag(node, entries, data);
+        const QByteArray outOfLine = QByteArray::fromHex(c.outOfLine);
+        EXPECT_EQ(field, outOfLine.isEmpty() ? 0u : 8u);
+        const QByteArray head = QByteArray("1234") + QByteArray::number(int(c.type) + 0x10000, 16).right(4)
+                                + QByteArray::number(c.count + 0x100000000ull, 16).right(8);
+        EXPECT_EQ(entries.Bytes().toHex().toStdString(), (head + c.field).toStdString());
+        EXPECT_EQ(data.Bytes().toHex().toStdString(), c.outOfLine);
+    }
+}
+
 TEST(TagDirectories, ExifVersionIsWhatTheTagsNeedAndNeverOlderThanStated) {
     const std::tuple<QByteArray, const char*, QByteArray> cases[] = {
         {"0221", nullptr, "0221"},     {"0210", nullptr, "0220"},     {"", nullptr, "0220"},

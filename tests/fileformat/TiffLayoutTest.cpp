@@ -300,24 +300,26 @@ TEST_F(TiffLayout, PalettesExpandWithAlphaInAllLayouts) {
     }
 }
 
-// A stored double is truncated toward zero and taken modulo 65536, however large; one below 0, an infinity and NaN
-// name no entry and are black, as is an index beyond the map.
+// A stored double is truncated toward zero to a signed 32-bit number, whose low 16 bits are the index; one outside
+// that range, and NaN, give entry 0.
 TEST_F(TiffLayout, AFloatPaletteIndexIsTheWholeNumberOfTheStoredDouble) {
-    constexpr quint32 entries = 16;
+    constexpr quint32 entries = 0x10000;
     std::vector<quint32> map(3 * entries, 0);
     for (quint32 i = 0; i < entries; ++i)
-        map[i] = (i + 1) * 4096;
+        map[i] = i % 16 * 4096 + 100;
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    const double stored[] = {7.99999999999, 3.5,           -0.5,          -1.0,     2147483647.5, 4294967301.0,
-                             0x1p40 + 9,    -4294967301.0, -2147483649.0, infinity, -infinity,    std::nan("")};
+    const double stored[] = {7.99999999999, 3.5,          -0.5,         -1.0,          65541.0,
+                             -65531.0,      2147483647.5, 4294967301.0, 0x1p40 + 9,    -2147483648.5,
+                             infinity,      -infinity,    std::nan(""), -4294967301.0, -2147483649.0};
     QByteArray samples;
     for (const double value : stored)
         samples += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
     const TiffImage image = grayImage(std::size(stored), 1, 64, samples)
                                 .with({{Tag::Photometric, {3}}, {Tag::SampleFormat, {3}}, {Tag::ColorMap, map}});
-    const auto red = [](quint32 entry) { return float(entry + 1) * 4096 / 65535; };
+    const auto red = [](quint32 entry) { return float(entry % 16 * 4096 + 100) / 65535; };
     EXPECT_EQ(decoded<float>(image, Channel::Red),
-              (Floats{red(7), red(3), red(0), 0, 0, red(5), red(9), 0, 0, 0, 0, 0}));
+              (Floats{red(7), red(3), red(0), red(65535), red(5), red(5), red(65535), red(0), red(0), red(0), red(0),
+                      red(0), red(0), red(0), red(0)}));
 }
 
 TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {

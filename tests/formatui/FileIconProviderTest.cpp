@@ -256,6 +256,32 @@ TEST(FileIconProvider, AFileSlowToReadHoldsUpNeitherListingNorPainting) {
 
 namespace {
 
+FormatList only(std::unique_ptr<FileFormatBase> format) {
+    FormatList formats;
+    formats.push_back(std::move(format));
+    return formats;
+}
+
+/// A 100 x 80 bitmap that the view shows, read by a provider through one format, and the provider's loads.
+struct OneShownFile {
+    explicit OneShownFile(std::unique_ptr<FileFormatBase> format)
+        : provider(std::make_unique<FileFormatManager>(only(std::move(format)))),
+          updates(&provider, &FileIconProvider::UpdateThumbnail) {
+        writeBmp(path, 100, 80);
+        provider.SetExtendedLog([this](const QString&) { ++loads; });
+        icon = provider.icon(QFileInfo(path));
+        provider.OnChangePath(dir.path());
+        provider.OnGetPaths({path}, 96);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/shown.bmp";
+    FileIconProvider provider;
+    QSignalSpy updates;
+    std::atomic<int> loads = 0;
+    QIcon icon;
+};
+
 /// Bitmaps whose format lists a stored picture of no pixels before their own, as some raw formats do.
 class EmptySizeBMP : public FileFormatBMP {
 public:
@@ -266,28 +292,37 @@ public:
     }
 };
 
+/// Bitmaps whose thumbnails come at twice the size asked for, which their format does not list.
+class LargerThumbnailBMP : public FileFormatBMP {
+public:
+    bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override {
+        const bool loaded = FileFormatBMP::LoadThumbnail(device, image, size, progress);
+        image = image.scaled(image.size() * 2);
+        return loaded;
+    }
+};
+
 } // namespace
 
 TEST(FileIconProvider, ListedSizesOfNoPixelsAreLoadedToo) {
     // The size that covers the view's first, then the smallest one left: the empty one, which paints nothing.
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/listed.bmp";
-    writeBmp(path, 100, 80);
-    FormatList formats;
-    formats.push_back(std::make_unique<EmptySizeBMP>());
-    FileIconProvider provider(std::make_unique<FileFormatManager>(std::move(formats)));
-    std::atomic<int> loads = 0;
-    provider.SetExtendedLog([&](const QString&) { ++loads; });
-    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
-    const QIcon icon = provider.icon(QFileInfo(path));
-    provider.OnChangePath(dir.path());
-    provider.OnGetPaths({path}, 96);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, Nirax::Test::patienceMs));
-    EXPECT_EQ(loads, 2);
-    EXPECT_EQ(extent(painted(icon, 256), Qt::blue), QRect(78, 88, 100, 80));
-    provider.OnGetPaths({path}, 96);
-    EXPECT_FALSE(updates.wait(300)) << "every listed size is loaded";
-    EXPECT_EQ(loads, 2);
+    OneShownFile file(std::make_unique<EmptySizeBMP>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file.updates.size() == 2; }, Nirax::Test::patienceMs));
+    EXPECT_EQ(file.loads, 2);
+    EXPECT_EQ(extent(painted(file.icon, 256), Qt::blue), QRect(78, 88, 100, 80));
+    file.provider.OnGetPaths({file.path}, 96);
+    EXPECT_FALSE(file.updates.wait(300)) << "every listed size is loaded";
+    EXPECT_EQ(file.loads, 2);
+}
+
+TEST(FileIconProvider, AThumbnailOfASizeNotListedIsDroppedAndTheFileGivenUpAfterAFewLoads) {
+    OneShownFile file(std::make_unique<LargerThumbnailBMP>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file.updates.size() == 3; }, Nirax::Test::patienceMs));
+    EXPECT_FALSE(file.updates.wait(300));
+    EXPECT_EQ(file.loads, 3);
+    EXPECT_TRUE(extent(painted(file.icon, 256), Qt::blue).isEmpty()) << "the file keeps its type icon";
+    file.provider.OnGetPaths({file.path}, 96);
+    EXPECT_FALSE(file.updates.wait(300)) << "a file given up is not loaded again";
 }
 
 TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {

@@ -89,6 +89,8 @@ PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolutio
             if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
                 directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
         addLoadedTags(directory, options.metaData);
+        // A JPEG file keeps its XMP packet in a segment of its own, never also in the directory.
+        directory.RemoveDataNode("XMLPacket");
         PContainerNode exif = exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane));
         addRequiredExifTags(exif, isYCbCr);
         directory.AddNode(exif);
@@ -110,7 +112,8 @@ PContainerNode thumbnailDirectory(const PixelPlane& plane) {
 
 bool FileFormatJpeg::CanLoadFile(QIODevice* device) const {
     constexpr QByteArrayView startOfImage("\xFF\xD8");
-    return hasSignature(device, startOfImage) && guarded([&] {
+    // A device that cannot be opened is no JPEG stream, and says nothing of its own.
+    return openReadable(device) && hasSignature(device, startOfImage) && guarded([&] {
                require(JpegFileStruct(device, true).ReadHeader(false, false) == JPEG_HEADER_OK,
                        ErrorText::BadFileFormat);
            });

@@ -39,8 +39,12 @@ void writeNumber(BaseReadWrite& writer, FieldType type, const QVariant& value) {
     switch (type) {
     case FieldType::Byte: writer.PutChar(uchar(value.toUInt())); break;
     case FieldType::Short: writer.WriteWord(quint16(value.toUInt())); break;
+    case FieldType::SShort: writer.WriteWord(quint16(qint16(value.toInt()))); break;
+    case FieldType::SLong: writer.WriteLong(quint32(value.toInt())); break;
     case FieldType::Rational: writeFraction<quint32>(writer, value.toDouble()); break;
     case FieldType::SRational: writeFraction<qint32>(writer, value.toDouble()); break;
+    case FieldType::Float: writer.WriteFloat(value.toFloat()); break;
+    case FieldType::Double: writer.WriteDouble(value.toDouble()); break;
     default: writer.WriteLong(value.toUInt());
     }
 }
@@ -49,7 +53,11 @@ void writeNumber(BaseReadWrite& writer, FieldType type, const QVariant& value) {
 QVariant numberOf(FieldType type, const QVariant& value) {
     switch (type) {
     case FieldType::Rational:
-    case FieldType::SRational: return value.toDouble();
+    case FieldType::SRational:
+    case FieldType::Float:
+    case FieldType::Double: return value.toDouble();
+    case FieldType::SShort:
+    case FieldType::SLong: return value.toInt();
     default: return value.toUInt();
     }
 }
@@ -70,7 +78,8 @@ void fillTag(const PDataNode& source, const TAG& tag, PDataNode& target) {
         return;
     }
     const bool stored = first.typeId() == QMetaType::QByteArray || first.typeId() == QMetaType::QString;
-    if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined || (tag.type == FieldType::Byte && stored)) {
+    if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined || tag.type == FieldType::SByte
+        || (tag.type == FieldType::Byte && stored)) {
         QByteArray bytes = tag.id == TagId::UserComment ? encodeUserComment(first) : first.toByteArray();
         // A reader may have padded a short value to its field.
         if (tag.defaultCount > 0)
@@ -96,6 +105,8 @@ Entry entryOf(const PDataNode& node, quint16 byteOrder) {
     if (type == FieldType::Ascii || type == FieldType::Undefined
         || (type == FieldType::Byte && first.typeId() == QMetaType::QByteArray))
         return {id, type, count, first.toByteArray()};
+    if (type == FieldType::SByte) // Byte i of the first value, as GetCharValue() gives it: 0 past its end.
+        return {id, type, count, first.toByteArray().leftJustified(qsizetype(count), '\0', true)};
     MemoryReadWrite writer(byteOrder);
     for (quint32 i = 0; i < count; ++i)
         writeNumber(writer, type, node.GetValue(int(i)));

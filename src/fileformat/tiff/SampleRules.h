@@ -14,9 +14,6 @@
 
 namespace Nirax::Document::FileFormat {
 
-/// A palette index that is beyond every colour map.
-constexpr std::size_t noEntry = std::numeric_limits<std::size_t>::max();
-
 /// Up to 8 bits widen to 8, up to 16 to 16, both rounding down; more become floats. Signed samples count as unsigned.
 template <class View>
 struct IntegerSamples {
@@ -53,12 +50,13 @@ struct RealSamples {
     static Raw raw(const void* row, std::size_t i) { return Raw(decoded(row, i)); }
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return Raw(float(sum + decoded(row, i))); }
 
-    /// Truncated toward zero and taken modulo 65536, which is exact for any size. A value below 0, an infinity and NaN
-    /// name no entry.
+    /// Truncated toward zero to a signed 32-bit number, whose low 16 bits are the index: -1 names the last entry. A
+    /// value whose whole part lies outside that range, an infinity and NaN name entry 0.
     static std::size_t toIndex(Raw value) {
-        if (!(value > -1) || std::isinf(value))
-            return noEntry;
-        return std::size_t(std::fmod(value, Raw(0x10000)));
+        const auto wide = double(value); // Exact, and the bounds below are exact in it.
+        if (!(wide > -0x1p31 - 1 && wide < 0x1p31))
+            return 0;
+        return quint16(qint32(wide));
     }
 
     static float toTarget(Raw raw, bool labAxis, const SampleRoute& route) {

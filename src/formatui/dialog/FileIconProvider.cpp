@@ -270,8 +270,6 @@ void FileIconProvider::EvalJob() {
         const int size = chosen->first;
         QImage image;
         if (m_formats->LoadThumbnail(path, image, unsigned(size), &progress) && !image.isNull()) {
-            if (std::max(image.width(), image.height()) > size)
-                image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             SendSignalToGUI(Thumbnail, &image);
         } else if (progress.stopFlag) {
             SendSignalToGUI(BrokenOff, nullptr);

@@ -295,7 +295,7 @@ QByteArray mosFile(const MosSpec& spec) {
         spec.jpeg ? losslessJpeg(stored.data(), spec.width, storedRows, 1, 16, 1) : words(stored, spec.big);
     const quint32 rawAt = file.blob(coded);
 
-    const LeafRecord neutrals{"NeutObj_neutrals", "512\n256\n256\n384", {}};
+    const LeafRecord neutrals{"NeutObj_neutrals", spec.neutrals, {}};
     const LeafRecord tones{"ToneObj_tones", spec.tones, {}};
     const LeafRecord setup{
         "ShootObj_capture_setup", {}, {{"NeutObj_neutals", {}, {neutrals}}, {"ToneObj_tone_curve", {}, {tones}}}};
@@ -322,8 +322,12 @@ QByteArray mosFile(const MosSpec& spec) {
     RawFields ifd0(spec.big);
     ifd0.longs(ImageWidth, {spec.width}).longs(ImageLength, {spec.height}).shorts(BitsPerSample, {16});
     ifd0.shorts(Compression, {spec.jpeg ? 99u : 1u}).longs(TileOffsets, {rawAt});
-    ifd0.bytes(LeafPackets, note, Undefined).bytes(XmlPacket, xmp, Byte);
-    return file.finish(file.directory(ifd0));
+    ifd0.bytes(LeafPackets, note, Undefined);
+    if (spec.xmpInFirstDirectory)
+        return file.finish(file.directory(ifd0.bytes(XmlPacket, xmp, Byte)));
+    RawFields ifd1(spec.big);
+    ifd1.longs(ImageWidth, {1}).bytes(XmlPacket, xmp, Byte);
+    return file.finish(file.directory(ifd0, file.directory(ifd1)));
 }
 
 // Fujifilm.

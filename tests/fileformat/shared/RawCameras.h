@@ -98,6 +98,8 @@ struct MosSpec {
     QByteArray pattern = "2\n1\n2\n3";
     int rawRotation = 0, imageRotation = 0;
     QByteArray tones = "0\n0\n4095\n65535";
+    QByteArray neutrals = "512\n256\n256\n384";
+    bool xmpInFirstDirectory = true; ///< else in a second directory of its own
     QByteArray preview = {};
     std::vector<quint16> samples = {};
 };

@@ -191,7 +191,8 @@ void MosFileStruct::ReadLeafIFD(PContainerNode container, unsigned length, int d
 
 void MosFileStruct::ReadExif(PContainerNode root) {
     PContainerNode exif = root.GetOrCreateContainer("EXIF");
-    const QByteArray packet = root.GetSubContainer("XMP").GetDataNode("XMP").GetValue().toByteArray();
+    // The packet of the first directory, which describes the raw picture.
+    const QByteArray packet = root.FindContainer("/TMP/IFD0").GetDataNode("XMLPacket").GetValue().toByteArray();
     if (packet.isEmpty())
         return;
     QXmlStreamReader xml(packet);
@@ -296,15 +297,16 @@ MosFileStruct::ProfileTurns MosFileStruct::readProfile(const PContainerNode& not
     turns.rawRotation = rotation(capture, "raw_data_rotation");
     const PContainerNode image = camera.GetSubContainer("image_profile");
     const PContainerNode setup = image.GetSubContainer("shoot_setup").GetSubContainer("capture_setup");
-    if (const PDataNode neutrals = setup.GetSubContainer("neutals").GetDataNode("neutrals");
-        neutrals.ValueCount() >= 4) {
-        const float a = float(neutrals.GetValue(0).toUInt()), b = float(neutrals.GetValue(1).toUInt()),
-                    c = float(neutrals.GetValue(2).toUInt()), d = float(neutrals.GetValue(3).toUInt());
-        // A level of 0 gives no factor: the default stays.
-        if (a > 0 && b > 0)
-            WhiteBalance[0] = a / b;
-        if (c > 0 && d > 0)
-            WhiteBalance[2] = c / d;
+    // Red over green, then blue over green. A pair that is not whole, or has a level of 0, gives no factor: the
+    // default stays.
+    const PDataNode neutrals = setup.GetSubContainer("neutals").GetDataNode("neutrals");
+    for (const int channel : {0, 2}) {
+        if (neutrals.ValueCount() < channel + 2)
+            break;
+        const float level = float(neutrals.GetValue(channel).toUInt()),
+                    green = float(neutrals.GetValue(channel + 1).toUInt());
+        if (level > 0 && green > 0)
+            WhiteBalance[std::size_t(channel)] = level / green;
     }
     readTones(setup.GetSubContainer("tone_curve").GetDataNode("tones"));
     turns.imageRotation = rotation(image, "rotation_angle");
