@@ -10,6 +10,8 @@ using namespace Nirax;
 
 PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Ui_PostArtUIClass>()) {
     m_form->setupUi(this);
+    for (PostPanel* tab : std::initializer_list<PostPanel*>{m_form->signPanel, m_form->surfPanel, m_form->framePanel})
+        tab->keepLeastHeightUnderControls();
     Style::setNiraxShape(m_form->tabPostArt, Style::niraxShapeBorderOver);
 
     connect(m_form->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::my_tabMoved);

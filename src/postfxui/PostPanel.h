@@ -16,6 +16,13 @@ class PostPanel : public QWidget {
 public:
     ~PostPanel() override;
 
+    /// Turns the least height that the owner's form gave the tab into a floor under what its controls need. The
+    /// toolkit takes an explicit least height in place of the layout's own, so a column short of room would press the
+    /// controls of a tall tab into each other; the column scrolls instead.
+    void keepLeastHeightUnderControls();
+
+    QSize minimumSizeHint() const override;
+
 public slots:
     virtual void Retranslate() = 0;
 
@@ -37,6 +44,7 @@ protected:
 
 private:
     bool m_updating = false;
+    int m_leastHeight = 0;
 };
 
 } // namespace Nirax

@@ -76,15 +76,21 @@ protected:
 };
 
 TEST_F(CombinerPanel, ShowsPassThroughOnlyForGroupsAndTheDocumentsChannels) {
+    const auto channelBoxes = [](const QWidget* panel) {
+        QStringList boxes;
+        for (int i = 1; i <= 4; ++i)
+            if (auto* box = panel->findChild<QCheckBox*>(QString("checkBoxCh%1").arg(i)); !box->isHidden())
+                boxes << box->text();
+        return boxes.join(',');
+    };
+    const std::unique_ptr<QWidget> unstarted(LayerCombiner().MakePropertyUI(layer(1)));
+    EXPECT_EQ(channelBoxes(unstarted.get()), "C,M,I,K") << "The form's own texts, before start labels the boxes";
+
     std::unique_ptr<QWidget> raster = open(1);
     auto* modes = raster->findChild<QComboBox*>("cbBlendMode");
     EXPECT_EQ(modes->currentData().toInt(), int(eMode::Normal));
     EXPECT_EQ(modes->findData(int(eMode::PassThrough)), -1);
-    QStringList boxes;
-    for (int i = 1; i <= 4; ++i)
-        if (auto* box = raster->findChild<QCheckBox*>(QString("checkBoxCh%1").arg(i)); box->isVisibleTo(raster.get()))
-            boxes << box->text();
-    EXPECT_EQ(boxes.join(','), "R,G,B");
+    EXPECT_EQ(channelBoxes(raster.get()), "R,G,B");
     accept(raster.get(), true);
 
     std::unique_ptr<QWidget> group = open(2);

@@ -217,8 +217,12 @@ TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
         EXPECT_EQ(chooser->minimumHeight(), 100) << chooser->objectName().toStdString();
     EXPECT_EQ(frame.findChild<QLayout*>("horizontalFrameLayout")->spacing(), 0);
     EXPECT_TRUE(canvas.findChild<QVBoxLayout*>("_78"));
+    // The form's least height of 50 under each tab, which never asks for less than its controls need.
     for (const char* tab : {"signPanel", "surfPanel", "framePanel"})
-        EXPECT_EQ(panel.findChild<QWidget*>(tab)->minimumHeight(), 50) << tab;
+        EXPECT_GE(panel.findChild<QWidget*>(tab)->minimumSizeHint().height(), 50) << tab;
+    const QWidget* outline = sign.findChild<QWidget*>("signGlowFrame");
+    EXPECT_GE(outline->minimumSizeHint().height(),
+              std::max(20, outline->findChild<QSpinBox*>()->minimumSizeHint().height()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The crop engine, and the frame with its panel under real events.
 #include "Easel.h"
 
+#include "app/NiraxApplication.h"
 #include "base/GeometryRounding.h"
 #include "support/Waiting.h"
 #include "tools/Angles.h"
@@ -341,6 +342,22 @@ TEST_F(Cropping, TheButtonsSpeakOnlyWhileCropping) {
         EXPECT_GE(panel.metaObject()->indexOfSlot(slot), 0) << slot;
     EXPECT_GE(frame.metaObject()->indexOfSlot("checkBorder()"), 0);
     EXPECT_EQ(find<QWidget>("cropLabel")->minimumHeight(), 18);
+    EXPECT_EQ(find<QWidget>("btnAspRotate")->toolTip(), "");
+    EXPECT_EQ(CropToolUI().findChild<QLabel*>("valueCropSize")->text(), "1000 x 1000") << "Before any start";
+}
+
+// The texts follow the application's language signal at once, and the toolkit's event after it sets none again.
+TEST_F(Cropping, TakesTheApplicationsLanguageAtOnceAndOnce) {
+    auto* reset = find<QAbstractButton>("btnCropReset");
+    NiraxApplication::running()->switchLanguage("de");
+    EXPECT_EQ(reset->text(), "Zurücksetzen");
+    EXPECT_EQ(label(), "380 x 285") << "The frame's size stays";
+    reset->setText("set once");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reset->text(), "set once");
+    NiraxApplication::running()->switchLanguage("en");
+    EXPECT_EQ(reset->text(), "Reset");
 }
 
 TEST_F(Cropping, EveryStartShowsTheStartingSize) {
@@ -363,12 +380,20 @@ TEST_F(Cropping, OnlyASoundNewCropIsApplied) {
     };
     EXPECT_EQ(finish(true), "apply");
     setFrame({10, 10, 13, 100});
-    EXPECT_EQ(finish(true), "Invalid s");
+    EXPECT_EQ(finish(true), "The frame") << "In the English texts";
     EXPECT_EQ(finish(false), "leave");
     setFrame({500, 10, 600, 100});
     EXPECT_EQ(finish(true), "Crop area");
     setFrame(IRect(size));
     EXPECT_EQ(finish(true), "leave");
+
+    // Without pixels nothing is compared or checked: the caller's wish stands.
+    panel.engine().source = PixelPlane();
+    for (const bool wish : {true, false}) {
+        panel.execCropTool(&window, true);
+        EXPECT_EQ(label(), "0 x 0");
+        EXPECT_EQ(finish(wish), wish ? "apply" : "leave");
+    }
 }
 
 } // namespace

@@ -185,10 +185,6 @@ Schalten Sie die Option aus, verwenden Sie das Werkzeug und schalten Sie sie dan
         <translation>Höhe</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Breite und Höhe tauschen</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Größe festlegen</translation>
     </message>

@@ -130,8 +130,8 @@
         <translation>Gray</translation>
     </message>
     <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>I</source>
+        <translation>I</translation>
     </message>
 </context>
 <context>

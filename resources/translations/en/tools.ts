@@ -197,10 +197,6 @@ Untick that option, use the brush, then tick it again.</translation>
         <translation>Height</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Swap width and height</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Fixed Size</translation>
     </message>

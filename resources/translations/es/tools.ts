@@ -185,10 +185,6 @@ Desactive esa opción, use la herramienta y vuelva a activar la casilla.  </tran
         <translation>Altura</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Intercambiar anchura y altura</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Fijar el tamaño</translation>
     </message>

@@ -185,10 +185,6 @@ Veuillez désactiver cette option, utiliser l&apos;outil, puis cocher à nouveau
         <translation>Hauteur</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Intervertir largeur et hauteur</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Fixer la taille</translation>
     </message>

@@ -185,10 +185,6 @@ Disattiva l&apos;opzione, usa lo strumento e poi riattivala.</translation>
         <translation>Altezza</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Scambia larghezza e altezza</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Blocca dimensioni</translation>
     </message>

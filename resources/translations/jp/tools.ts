@@ -185,10 +185,6 @@
         <translation>高さ</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>幅と高さを入れ替え</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>サイズを固定</translation>
     </message>

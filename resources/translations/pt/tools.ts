@@ -185,10 +185,6 @@ Desative essa opção, use a ferramenta e depois marque a caixa de novo.</transl
         <translation>Altura</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Trocar largura e altura</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Fixar o tamanho</translation>
     </message>

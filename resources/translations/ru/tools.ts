@@ -185,10 +185,6 @@
         <translation>Высота</translation>
     </message>
     <message>
-        <source>Swap width and height</source>
-        <translation>Поменять местами ширину и высоту</translation>
-    </message>
-    <message>
         <source>To fix the size</source>
         <translation>Зафиксировать размер</translation>
     </message>

@@ -60,6 +60,10 @@ void PostSignUI::setUpText() {
     m_form->signGlowSize->setRange(glow.minimum, glow.maximum);
     m_form->signGlowBox->setRange(glow.minimum, glow.maximum);
     m_form->signBackground->setEmptyAllowed(true);
+    // The outline row is at least as high as the form says and as its spin box needs: an explicit least height would
+    // stand in place of the row's own, and a pressed tab cut the box.
+    m_form->glowRow->addStrut(m_form->signGlowFrame->minimumHeight());
+    m_form->signGlowFrame->setMinimumHeight(0);
 
     connect(m_form->signGlowSize, &QSlider::valueChanged, m_form->signGlowBox, &QSpinBox::setValue);
     connect(m_form->signGlowBox, &QSpinBox::valueChanged, m_form->signGlowSize, &QSlider::setValue);

@@ -1,5 +1,6 @@
 #include "tools/crop/CropToolUI.h"
 
+#include "app/NiraxApplication.h"
 #include "base/Rounding.h"
 #include "dataview/ImageWindow.h"
 #include "gui/WaitCursor.h"
@@ -74,6 +75,8 @@ CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_form(std::make_uniq
 
     OnStyleChanged();
     Retranslate();
+    if (const NiraxApplication* application = NiraxApplication::running())
+        connect(application, &NiraxApplication::languageChanged, this, &CropToolUI::Retranslate);
 }
 
 CropToolUI::~CropToolUI() = default;
@@ -213,7 +216,12 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
 bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
     const ISize image = m_engine.source.size();
     option = frameOption();
-    apply = apply && !image.isEmpty() && option != m_engine.lastOption;
+    // Without pixels there is nothing to compare or check: the caller's wish stands.
+    if (image.isEmpty()) {
+        unwireCropping();
+        return true;
+    }
+    apply = apply && option != m_engine.lastOption;
     if (apply && (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop))
         return refuse(tr("Invalid size for crop operation."));
     if (apply && !m_engine.checkCrop(option))
@@ -330,8 +338,10 @@ void CropToolUI::Retranslate() {
     list->setItemText(OriginalEntry, QCoreApplication::translate("CropToolUIClass", "Original"));
 }
 
+// Under the application the panel follows its language signal, and the toolkit's event that comes after it would set
+// the same texts once more.
 void CropToolUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && !NiraxApplication::running())
         Retranslate();
     else if (event->type() == QEvent::StyleChange)
         OnStyleChanged();

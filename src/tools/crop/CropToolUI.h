@@ -27,8 +27,8 @@ public:
 
     /// Makes the frame the window's tool, where the last crop was or a little inside the image.
     void execCropTool(Nirax::DataView::ImageWindow* window, bool okEnabled);
-    /// Reads the frame; `apply` stays true only if that is a new crop. False, after a message, if the user must
-    /// correct the frame first.
+    /// Reads the frame; `apply` stays true only if that is a new crop, and as given for an image without pixels. False,
+    /// after a message, if the user must correct the frame first.
     bool downCropTool(bool& apply, Nirax::s_CropOption& option);
     /// Has the engine crop to the option. False, after a message that says why, if the engine refuses.
     bool applyCrop(const Nirax::s_CropOption& option);
