@@ -188,10 +188,14 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
     if (!sameDocument)
         FillMaxLayerNameId(counters);
 
+    // The copies go above the first active layer unless its group is locked; a lock of its own keeps it, not them.
     unsigned anchor = m_activeLayers.ids.empty() ? 0 : m_activeLayers.ids.front();
     unsigned parentId = 0;
-    if (anchor && m_document->GetLayer(anchor) && !m_document->TotalLayerLocks(anchor).testFlag(eLayerLocks::All))
-        parentId = m_document->GetParentGroup(anchor)->Id();
+    LayerLocks inherited, own;
+    const LayerGroup* anchorGroup =
+        anchor && m_document->GetLayer(anchor) ? m_document->DetailLayerLocks(anchor, inherited, own) : nullptr;
+    if (anchorGroup && !inherited.testFlag(eLayerLocks::All))
+        parentId = anchorGroup->Id();
     else
         anchor = 0;
 

@@ -151,6 +151,30 @@ TEST_F(Tree, DuplicatingKeepsOrderAboveTheAnchorWithFreshIdsAndNames) {
     EXPECT_EQ(name(10), "Layer 4");
 }
 
+// Only a lock that the anchor inherits sends the copies to the top: its own lock leaves its group open to them.
+TEST_F(Tree, ACopyGoesAboveALockedAnchorUnlessItsGroupIsLocked) {
+    const struct {
+        unsigned locked;
+        unsigned parent;
+        std::vector<unsigned> children;
+    } cases[] = {{3, 2, {7, 3, 4}}, {2, 0, {8, 1, 2, 6}}};
+    for (const auto& [locked, parent, expected] : cases) {
+        SCOPED_TRACE(locked);
+        workspace.BeginTransaction("Lock", {}, BusyCommand);
+        workspace.SetLayerLocks(locked, eLayerLocks::All);
+        workspace.Commit();
+        ActiveLayers anchor;
+        anchor.SetSingleActiveLayer(3);
+        workspace.SetActiveLayers(anchor);
+        ActiveLayers copied;
+        copied.ids = {6};
+        workspace.BeginTransaction("Duplicate", {}, BusyCommand);
+        workspace.Duplicate(workspace.Document(), copied, {0, 0});
+        workspace.Commit();
+        EXPECT_EQ(children(parent), expected);
+    }
+}
+
 TEST_F(Tree, MovesIntoItselfAreRefusedAndLeaveTheDocumentUnchanged) {
     const DocumentData* before = workspace.Document().get();
     workspace.BeginTransaction("Move", {}, BusyCommand);

@@ -4,6 +4,7 @@
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
+#include "fileformat/FileFormatManager.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
@@ -1166,3 +1167,75 @@ TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAr
 }
 
 } // namespace
+
+// A loaded layer's state word is its record's: nothing of a new layer's own marks is left in it, while the marks that
+// its content sets still have its bounds found. The native format stores the word, and gives it back.
+TEST(PsdLayeredFiles, ALoadedLayerTakesItsRecordsStateWord) {
+    Sample sample(ChannelType::UInt8);
+    auto* text = new TextLayer;
+    TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+    holder.exclusiveData()->SetDPI({72, 72});
+    QTextCursor(holder.exclusiveData()->document.get()).insertText(QStringLiteral("Hi"));
+    PixelPlane rendered(sample.document->ChannelSet(), ChannelType::UInt8, {12, 8});
+    makeOpaque(rendered);
+    holder.exclusiveData()->plane = rendered;
+    text->SetName("Words");
+    text->SetDataHolder(holder);
+    text->SetOffset({6, 7});
+    text->SetBlendChannels(sample.document->ChannelSet());
+    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    sample.add(text, 0);
+    sample.snapshots.list[0].document = sample.document;
+    FileFormatPSD psd;
+    psd.SetLoadingCapabilities(eLoadCapability::TextLayers);
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(psd, saveLayered(psd, sample.snapshots, sample.composite), loaded));
+
+    using enum eLayerState;
+    const struct {
+        const char* name;
+        IRect bounds, maskBounds;
+        LayerStates state;
+    } expected[] = {{"Words", {}, {}, Visible},
+                    {"Outer", {}, {}, Visible},
+                    {"Inside", {}, {}, Visible},
+                    {"Hidden", {0, 0, 10, 9}, {}, {}},
+                    {"Masked", {0, 0, 20, 12}, {0, 7, 12, 15}, Visible | MaskLinked},
+                    {"Background", {0, 0, 40, 30}, {}, Visible}};
+    // A text layer is drawn anew from its text, and comes with its content's marks: its bounds are its drawing's.
+    constexpr LayerStates userBits = Visible | MaskLinked | EffectsDisabled;
+    const auto check = [&](const DocumentData& document, LayerStates compared) {
+        std::map<QString, const Layer*> layers;
+        const std::function<void(const LayerGroup&)> walk = [&](const LayerGroup& group) {
+            for (const Layer::ptr_t& layer : group.GetChildren()) {
+                layers[layer->Name()] = layer.get();
+                if (const auto* inner = qobject_cast<const LayerGroup*>(layer.get()))
+                    walk(*inner);
+            }
+        };
+        walk(*document.Root());
+        for (const auto& [name, bounds, maskBounds, state] : expected) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(layers.count(name));
+            const Layer& layer = *layers[name];
+            const bool text = qobject_cast<const TextLayer*>(&layer);
+            if (text)
+                EXPECT_FALSE(layer.OpacityBounds().isEmpty());
+            else
+                EXPECT_EQ(layer.OpacityBounds(), bounds);
+            EXPECT_EQ(layer.MaskOpacityBounds(), maskBounds);
+            EXPECT_EQ((layer.State() & (text ? userBits : compared)).toInt(), state.toInt());
+        }
+    };
+    check(*loaded.list[0].document, ~LayerStates());
+
+    FileFormatManager native{true, false, false, false, false};
+    MemoryDevice file;
+    const SaveOptionsPtr options = native.GetSaveOptions(&file.buffer, "nirax", loaded, sample.composite);
+    ASSERT_TRUE(options && native.Save(options)) << native.LastError().toStdString();
+    snapshots_t reloaded;
+    MemoryDevice stored(file.buffer.data());
+    ASSERT_TRUE(native.LoadData(&stored.buffer, "nirax", reloaded, nullptr)) << native.LastError().toStdString();
+    // Loading sets the bounds marks anew; what the user set comes back.
+    check(*reloaded.list.back().document, userBits);
+}

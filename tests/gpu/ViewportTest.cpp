@@ -58,6 +58,16 @@ TEST_F(Viewport, KeepsAtMostOneBaseImageVisible) {
     EXPECT_EQ(announced.size(), 4);
 }
 
+// A picture that a new rank hides is taken off the screen at once, not left there until something else is drawn.
+TEST_F(Viewport, APictureHiddenByItsNewRankLeavesTheScreen) {
+    connect(solidPlane({400, 300}, 2 | ~RGB_MASK));
+    auto* over = connect(solidPlane({400, 300}, 9 | ~RGB_MASK), DrawEffect::Overlay);
+    ASSERT_EQ(qBlue(pixel(10, 10)), 9);
+    viewport.SetDrawEffect(over, DrawEffect::MainPlane, true);
+    ASSERT_FALSE(viewport.IsVisible(over));
+    EXPECT_EQ(qBlue(pixel(10, 10)), 2);
+}
+
 TEST_F(Viewport, ClampsCentresSnapsAndFits) {
     connect(solidPlane({500, 199}, 0));
     viewport.SetImagePivot(IPoint{100, 0}, false);

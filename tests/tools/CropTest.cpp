@@ -63,6 +63,19 @@ TEST(CropEngine, CutsTurnsAndFillsWhatOverhangs) {
     }
 }
 
+// Only a size of nought is refused outright; a turned crop is then judged by its corners, whichever way its size
+// runs, and an upright one by its rectangle.
+TEST(CropEngine, ChecksATurnedCropByItsCornersWhateverItsSign) {
+    const Engine engine(evenPlane(rgb, {100, 80}, 9));
+    const std::pair<s_CropOption, bool> cases[] = {
+        {{{0.5, 0.5}, 30, {-0.2, -0.2}}, true},  {{{0.5, 0.5}, 30, {-0.2, 0.3}}, true},
+        {{{0.5, 0.5}, 0, {-0.2, -0.2}}, false},  {{{0.5, 0.5}, 30, {0, 0.3}}, false},
+        {{{0.5, 0.5}, 30, {0.3, 0}}, false},     {{{0.5, 0.5}, 30, {0.001, 0.3}}, false},
+        {{{-0.5, 0.5}, 30, {-0.2, -0.2}}, false}};
+    for (const auto& [option, valid] : cases)
+        EXPECT_EQ(engine.checkCrop(option), valid) << option.angle << " " << option.size.x << " " << option.size.y;
+}
+
 TEST(CropEngine, AFailureChangesNothing) {
     Engine engine(evenPlane(rgb, {100, 80}, 9));
     EXPECT_TRUE(engine.checkCrop({{1.09, 0.5}, 0, {0.2, 0.2}}));

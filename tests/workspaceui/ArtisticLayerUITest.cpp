@@ -4,9 +4,12 @@
 #include "workspaceui/ArtisticLayerUI.h"
 #include "document/ArtisticLayer.h"
 #include "document/LayerCombiner.h"
+#include "document/SceneGraph.h"
+#include "document/SceneNodes.h"
 #include "document/WorkSpace.h"
 #include "gui/ColorButton.h"
 #include "gui/NiraxParam.h"
+#include "support/Planes.h"
 
 #include <QGroupBox>
 #include <QSignalBlocker>
@@ -97,6 +100,32 @@ TEST(ArtisticLayerUI, TheLayerOpensItAndOnlyItsControlsWriteTheLayer) {
     EXPECT_TRUE(layerOf(workspace).DataHolder()->flags & ArtisticLayer::sDataHolder::BackgroundOn);
     ASSERT_TRUE(QMetaObject::invokeMethod(panel, "accept", Q_ARG(bool, false)));
     ArtisticLayer::Panels::Install(nullptr);
+}
+
+// An edit redraws the layer in every channel of the document, also while only some are worked on: once all are worked
+// on again, the picture is the one a fresh build of the document gives, not the old one in the channels left out.
+TEST(ArtisticLayerUI, AnEditRedrawsEveryChannelAndThePictureFollowsInAllOfThem) {
+    WorkSpace workspace;
+    install(workspace);
+    const PixelPlane before(workspace.SG_DataPyramid());
+    workspace.SetWorkingChannels(ChannelSet{Channel::Red});
+    ArtisticLayerUI panel(&layerOf(workspace));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace)));
+    auto* node = workspace.SceneGraph().LayerNode(1);
+    ASSERT_TRUE(node);
+    node->localDirty = ChannelsDirty();
+    panel.findChild<QGroupBox*>("grpBackground")->setChecked(true);
+    EXPECT_EQ(node->localDirty.channels(), rgba);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "accept", Q_ARG(bool, true)));
+    workspace.SetWorkingChannels(workspace.Document()->ChannelSet());
+
+    WorkSpace fresh;
+    snapshots_t snapshots;
+    snapshots.list.push_back({workspace.Document(), QString()});
+    fresh.SetDocuments(snapshots, "fresh", true);
+    const PixelPlane after(workspace.SG_DataPyramid()), expected(fresh.SG_DataPyramid());
+    EXPECT_NE(Nirax::Test::difference(after, before), "");
+    EXPECT_EQ(Nirax::Test::difference(after, expected), "");
 }
 
 } // namespace

@@ -89,12 +89,11 @@ bool placeTransposed(const DataChannel* source, DataChannel* target, bool backwa
     SampleValue value;
     const bool uniform = source->isMonotone(&value);
     setEstimate(progress, uniform ? 1 : pieces.count());
-    const auto step = [progress] { return !stopRequested(progress) && countStep(progress); };
-
-    if (uniform) {
+    if (uniform) { // one fill and one step, with no test of the stop flag before it is counted
         target->fillRect(target->rect(), &value);
-        return step();
+        return countStep(progress);
     }
+    const auto step = [progress] { return !stopRequested(progress) && countStep(progress); };
     const Placement placement{source->rect(), target->rect(), true, backwardX, backwardY};
     for (const TilePiece& piece : pieces) {
         placePiece(*target, piece, *source, placement);

@@ -205,24 +205,26 @@ void DataChannel::copy(const DataChannel& source, const IRect& sourceRect, IPoin
         return copy(DataChannel(source), sourceRect, position);
     const IPoint offset = position - sourceRect.topLeft();
     const IRect area = (sourceRect & source.rect()).translated(offset) & rect();
-    const bool convertible = isConvertible(m_type, source.m_type);
-    for (const TilePiece& piece : TileRange(area)) {
-        if (convertible)
-            copyPiece(piece, source, offset);
-        else // Reported for every piece that it would have been converted in, and nothing is written.
-            for (int count = TileRange(piece.rect.translated(-offset)).count(); count > 0; --count)
-                checkConvertible(m_type, source.m_type);
-    }
+    for (const TilePiece& piece : TileRange(area))
+        copyPiece(piece, source, offset);
 }
 
 void DataChannel::copyPiece(const TilePiece& piece, const DataChannel& source, IPoint offset) {
     const int index = tileIndex(piece.tile);
     const TileRange sourcePieces(piece.rect.translated(-offset));
     // Only a whole 64 x 64 tile is shared: an edge tile also holds samples beyond its channel's edge, which a later
-    // resize would bring into view.
-    if (const TilePiece from = sourcePieces[0]; m_type == source.m_type && piece.rect == tileRect(piece.tile)
+    // resize would bring into view. Sharing needs one element size, not one type: a raw channel takes the bytes as
+    // they are.
+    if (const TilePiece from = sourcePieces[0]; elementSize() == source.elementSize()
+                                                && piece.rect == tileRect(piece.tile)
                                                 && from.rect == tileRect(from.tile) && sourcePieces.count() == 1)
         return tileCopy(index, source, source.tileIndex(from.tile));
+    if (!isConvertible(m_type, source.m_type)) {
+        // Reported for every piece that it would have been converted in, and nothing is written.
+        for (int count = sourcePieces.count(); count > 0; --count)
+            checkConvertible(m_type, source.m_type);
+        return;
+    }
 
     SampleValue value, converted;
     TileReadWrite target(this);

@@ -1,5 +1,6 @@
 #include "document/adjustments/ToneAdjustments.h"
 
+#include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/transfer/ChannelTransfer.h"
 #include "document/adjustments/PointMaps.h"
 
@@ -40,7 +41,8 @@ T complement(T v) {
 void RequestRGB(ChannelSet& channels, ProfilePtr& profile) {
     if (!isRGB(channels))
         channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
-    profile = ProfilePtr();
+    const DataStorage::cManagerCMM_Profile& registry = *ManagerCMM_Profile();
+    profile = registry.Get(registry.ProfileName(ColorSpace::RGB));
 }
 
 // Invert

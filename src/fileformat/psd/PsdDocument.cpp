@@ -129,10 +129,12 @@ private:
         return false;
     }
 
-    void common(Layer& layer, const PSDLayerStruct& record) const {
-        // The file gives visibility and the mask's link; the layer's own bookkeeping bits stay.
-        const LayerStates stored = eLayerState::Visible | eLayerState::MaskLinked;
-        layer.SetState((record.state & stored) | (layer.State() & ~stored));
+    /// A new layer takes the record's state word whole, before its content: what it then gets marks its bounds. A
+    /// text layer comes with its content, and keeps the marks that its content made.
+    void common(Layer& layer, const PSDLayerStruct& record, bool built = false) const {
+        const LayerStates marks = eLayerState::MaskBoundsUnknown | eLayerState::MaskBoundsDirty
+                                  | eLayerState::BoundsUnknown | eLayerState::BoundsDirty;
+        layer.SetState(built ? record.state | (layer.State() & marks) : record.state);
         layer.SetLayerLocks(record.locks);
         layer.SetName(record.name);
     }
@@ -224,7 +226,7 @@ private:
         auto* pixelLayer = text ? nullptr : new RasterLayer;
         Layer& layer = text ? static_cast<Layer&>(*text.rw()) : *pixelLayer;
         Layer::ptr_t handle = text ? Layer::ptr_t(text) : Layer::ptr_t(pixelLayer);
-        common(layer, record);
+        common(layer, record, bool(text));
         if (pixelLayer)
             loadPixels(pixelLayer, record);
         else

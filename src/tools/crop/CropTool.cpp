@@ -70,9 +70,11 @@ DAffineTransform CropTool::getTransform(const s_CropOption& option) const {
 bool CropTool::checkCrop(const s_CropOption& option) const {
     if (option.isIdentity())
         return true;
-    const Cut cut(option, source.size());
-    if (cut.size.isEmpty())
+    if (option.size.x == 0 || option.size.y == 0)
         return false;
+    // A size that rounds to nought or runs backwards still gets its test: an upright rectangle of it is empty, and
+    // the corners of a turned one span a polygon whichever way they run.
+    const Cut cut(option, source.size());
     if (cut.angle == 0)
         return cut.rect().intersects(source.rect());
 

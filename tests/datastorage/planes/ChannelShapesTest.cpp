@@ -37,6 +37,22 @@ TEST(Rotation, TurnsEveryChannelOfAPlaneEitherWay) {
     }
 }
 
+// A uniform source is one fill and one step, counted even when a stop is already asked for.
+TEST(Rotation, AUniformChannelIsOneStepThatAStopDoesNotSkip) {
+    const Byte seven = 7;
+    for (bool stopped : {false, true}) {
+        DataChannel source({130, 70}, ChannelType::UInt8), target({70, 130}, ChannelType::UInt8);
+        source.fillRect(source.rect(), &seven);
+        ProgressData progress;
+        progress.stopFlag = stopped;
+        EXPECT_EQ(rotateChannel90(false, &source, &target, &progress), !stopped);
+        EXPECT_EQ(progress.progressBarDone(), 100) << stopped;
+        SampleValue value;
+        EXPECT_TRUE(target.isMonotone(&value));
+        EXPECT_EQ(std::to_integer<Byte>(value.bytes[0]), seven);
+    }
+}
+
 TEST(Rotation, FlipCopyMirrorsClipsAndConverts) {
     const DataChannel source = seededChannel({150, 140}, ChannelType::UInt8, 4, Texture::Patchy);
     const DataChannel before = seededChannel({170, 130}, ChannelType::UInt16, 5);

@@ -334,6 +334,21 @@ TEST(DataPyramid, ALoneChannelBringsItsSizeAndType) {
     }
 }
 
+// An empty source gives a pyramid of one tile whose channels are of that tile's size, not the source's empty ones: a
+// plane of the pyramid is then read whole without leaving its channels.
+TEST(DataPyramid, AnEmptySourceLeavesNoChannelSmallerThanItsLevel) {
+    const DataPyramid pyramids[] = {DataPyramid(DataChannel({0, 0}, ChannelType::UInt8), Alpha),
+                                    DataPyramid(PixelPlane(ChannelSet{Alpha}, ChannelType::UInt8, {0, 0}))};
+    for (const DataPyramid& pyramid : pyramids) {
+        ASSERT_EQ(pyramid.size(), (ISize{64, 64}));
+        EXPECT_EQ(pyramid.channelReadOnly(Alpha)->size(), pyramid.size());
+        const PixelPlane plane(pyramid);
+        std::vector<std::uint8_t> samples(64 * 64, 1);
+        getData(*plane.channelReadOnly(Alpha), plane.rect(), samples.data(), 64);
+        EXPECT_EQ(samples, std::vector<std::uint8_t>(64 * 64, 0));
+    }
+}
+
 TEST(DataPyramidDeathTest, ALoneUserChannelIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const DataChannel data({30, 20}, ChannelType::UInt8);

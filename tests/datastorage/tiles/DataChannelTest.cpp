@@ -1,4 +1,6 @@
 #include "datastorage/tiles/TileDataAllocator.h"
+#include "datastorage/transfer/ChannelTransfer.h"
+#include "support/CriticalLog.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,26 @@ TEST(DataChannel, AlignedCopiesShareTiles) {
     DataChannel target({300, 300}, ChannelType::Float);
     target.copy(source, {64, 0, 192, 128}, {128, 64});
     EXPECT_EQ(target.pointer_by_number(target.tileIndex({3, 2})), source.pointer_by_number(source.tileIndex({2, 1})));
+}
+
+// Sharing a tile needs only the element size: a raw channel takes a 16-bit channel's whole tiles as they are, while
+// the pieces that would need a conversion are refused one by one.
+TEST(DataChannel, WholeTilesAreSharedBetweenTypesOfOneElementSize) {
+    const DataChannel source = seededChannel({128, 128}, ChannelType::UInt16, 2);
+    DataChannel raw({180, 128}, rawChannelType(2));
+    const CriticalLog log;
+    raw.copy(source, source.rect(), {0, 0});
+    EXPECT_EQ(log.take().join("").toStdString(), "");
+    for (const int index : {0, 1, 3, 4})
+        EXPECT_EQ(raw.pointer_by_number(index), source.pointer_by_number(index - index / 3)) << index;
+    std::uint16_t first = 0;
+    getData(raw, IRect(0, 0, 1, 1), &first, 2);
+    EXPECT_EQ(first, sampleAt<std::uint16_t>(source, 0, 0));
+
+    raw.copy(source, IRect(0, 0, 128, 64), {64, 0});
+    EXPECT_EQ(log.take().count(), 1) << "the piece of the last column";
+    EXPECT_EQ(raw.pointer_by_number(1), source.pointer_by_number(0));
+    EXPECT_NE(raw.pointer_by_number(2), source.pointer_by_number(1));
 }
 
 TEST(DataChannel, EdgeTilesAreCopiedAndNeverShared) {

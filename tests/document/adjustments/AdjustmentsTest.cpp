@@ -1,6 +1,7 @@
 // The point adjustments through Apply: the numbers they promise, for each sample type, in place and into another
 // plane, and nothing changed outside the dirty area.
 
+#include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/transfer/ChannelTransfer.h"
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/LevelsCurves.h"
@@ -559,6 +560,28 @@ TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB)
     Adjustment_HueSaturation().MakeOriginDataFormat(channels, type, profile);
     EXPECT_EQ(channels, rgb);
     EXPECT_EQ(type, ChannelType::Float);
+}
+
+// Those that work in RGB ask for the registry's own RGB profile, so that a picture which has it is adjusted in
+// place; any other profile, or none, is replaced by it.
+TEST(AdjustmentFormats, RGBAdjustmentsAskForTheDefaultRGBProfile) {
+    const ProfilePtr standard = ManagerCMM_Profile()->Get(ManagerCMM_Profile()->ProfileName(ColorSpace::RGB));
+    ASSERT_TRUE(standard);
+    const Adjustment_HueSaturation hueSaturation;
+    const Adjustment_BrightnessContrast brightness;
+    const Adjustment_Posterize posterize;
+    for (const Adjustment* adjustment :
+         std::initializer_list<const Adjustment*>{&hueSaturation, &brightness, &posterize})
+        for (const ProfilePtr& given : {standard, ProfilePtr(), ProfilePtr(new CMM::cProfile)})
+            for (const ChannelSet& from : {rgb, gray, cmyk}) {
+                ChannelSet channels = from;
+                ChannelType type = ChannelType::Float;
+                ProfilePtr profile = given;
+                adjustment->MakeOriginDataFormat(channels, type, profile);
+                EXPECT_EQ(channels, rgb);
+                EXPECT_EQ(type, ChannelType::Float);
+                EXPECT_EQ(profile.get(), standard.get()) << int(adjustment->Type());
+            }
 }
 
 } // namespace
