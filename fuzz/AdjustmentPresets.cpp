@@ -66,8 +66,9 @@ QByteArrayList seeds() {
     return {levelsFile(), curvesFile()};
 }
 
+/// A file that once read and would not be written: in UTF-7, "+2J4-" is half of a surrogate pair.
 QByteArrayList samples() {
-    return {};
+    return {levelsFile().replace("UTF-8", "UTF-7").replace(R"(Name="Gray")", R"(Name="Gray+2J4-")")};
 }
 
 bool attack(const QByteArray& bytes) {

@@ -15,6 +15,10 @@ QString written(const QList<BasePreset>& presets) {
     return path;
 }
 
+/// In UTF-7, "+25/" is a high surrogate with no low one after it: the file reads, and would not write.
+constexpr char halfOfAPair[] = R"(<?xml version="1.0" encoding="UTF7"?><presets><preset name=";">)"
+                               R"(<value key="jACv">+25/</value></preset></presets>)";
+
 bool isSame(const BasePreset& a, const BasePreset& b) {
     return a.name == b.name && a.entries == b.entries;
 }
@@ -38,8 +42,9 @@ QByteArrayList seeds() {
     return {readFile(written({effect, other})), readFile(written({other}))};
 }
 
+/// Files that were once read and could then not be written: they start every run, and are refused.
 QByteArrayList samples() {
-    return {};
+    return {halfOfAPair, readFile(Test::sourcePath("fuzz/samples/presets/lone-surrogate.virn"))};
 }
 
 bool attack(const QByteArray& bytes) {

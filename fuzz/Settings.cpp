@@ -36,9 +36,10 @@ QByteArrayList seeds() {
     return files;
 }
 
-/// An empty value of each of the toolkit's types, with room to grow.
+/// An empty value of each of the toolkit's types, with room to grow; and a file that once read and would not be
+/// written, since UTF-7 spells half of a surrogate pair in it.
 QByteArrayList samples() {
-    QByteArrayList values;
+    QByteArrayList values{R"(<?xml version="1.0" encoding="UTF-7"?><Nirax><item key="+2J4-"/></Nirax>)"};
     for (int id = QMetaType::Bool; id <= QMetaType::LastGuiType; ++id)
         if (const QMetaType type(id); type.hasRegisteredDataStreamOperators())
             values.append(variantToBytes(QVariant(type)) + QByteArray(16, 0));
@@ -55,11 +56,10 @@ bool attack(const QByteArray& bytes) {
         return false;
 
     MemoryDevice file;
-    if (SettingsXML::WriteXmlFile(file.buffer, values)) {
-        file.buffer.seek(0);
-        QSettings::SettingsMap again;
-        insist(SettingsXML::ReadXmlFile(file.buffer, again), "written settings can be read");
-    }
+    insist(SettingsXML::WriteXmlFile(file.buffer, values), "settings that were read can be written");
+    file.buffer.seek(0);
+    QSettings::SettingsMap again;
+    insist(SettingsXML::ReadXmlFile(file.buffer, again), "written settings can be read");
     return true;
 }
 

@@ -52,6 +52,6 @@ void PostArtPlugin::unloadTo(ptree& tree) const {
     sign.unloadTo(tree);
     surf.unloadTo(tree);
     frame.unloadTo(tree);
-    if (sign.isApply && frame.isApply && frame.style == PostFrameOption::Strokes)
+    if (sign.on && frame.isApply && frame.style == PostFrameOption::Strokes)
         glue_addIntParam(tree, PostArtOption::signOpacityKey, sign.opacity);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -35,5 +36,18 @@ QString glue_strcpy(const char* text);
 
 /// What is left of a text that has been through such a buffer.
 QString glue_fitted(const QString& text, int size);
+
+/// Puts the text into a host's array as UTF-8, cut before the first character that would not fit whole, and ended by
+/// a NUL byte.
+template <std::size_t size>
+void copyToArray(char (&array)[size], const QString& text) {
+    glue_strcpy(array, glue_fitted(text, int(size)), int(size));
+}
+
+/// A host may fill the whole array: the text ends at the first NUL byte or at the array's end.
+template <std::size_t size>
+QString textOfArray(const char (&array)[size]) {
+    return QString::fromUtf8(array, qsizetype(qstrnlen(array, size)));
+}
 
 } // namespace Nirax

@@ -27,6 +27,16 @@ QSettings::Format xmlFormat() {
     return format;
 }
 
+// UTF-7 and UTF-16 can spell half of a surrogate pair, and a serialised text any character at all, but an XML file
+// holds neither those halves nor most control characters: settings that held them would never be written again.
+bool isXmlText(QStringView text) {
+    const auto isXmlCharacter = [](char32_t c) {
+        return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xd800) || (c >= 0xe000 && c < 0xfffe)
+               || c >= 0x10000;
+    };
+    return text.isValidUtf16() && std::ranges::all_of(text.toUcs4(), isXmlCharacter);
+}
+
 class Reader {
 public:
     Reader(QIODevice& device, QSettings::SettingsMap& map) : m_xml(&device), m_map(map) {}
@@ -100,12 +110,22 @@ private:
             m_xml.raiseError("Invalid Array item");
             return;
         }
-        store(m_path + attributes.value("idx").toString() + '/', attributes[1]);
+        const QStringView index = attributes.value("idx");
+        if (m_path.size() + index.size() >= longestPath) {
+            m_xml.raiseError("Path Too Long");
+            return;
+        }
+        store(m_path + index.toString() + '/', attributes[1]);
         --m_expectedArrayItems;
     }
 
     void store(const QString& path, const QXmlStreamAttribute& setting) {
-        m_map.insert(path + setting.name().toString(), valueFromText(setting.value().toString()));
+        const QString key = path + setting.name().toString();
+        QVariant value = valueFromText(setting.value().toString());
+        if (!isXmlText(key) || !isXmlText(valueToText(value)))
+            m_xml.raiseError("Character Not Allowed");
+        else
+            m_map.insert(key, std::move(value));
     }
 
     QXmlStreamReader m_xml;

@@ -124,6 +124,24 @@ TEST(PresetFile, RefusesABrokenFileWhole) {
         EXPECT_FALSE(PresetFile::read(writeText(text), error)) << text.constData();
         EXPECT_FALSE(error.isEmpty()) << text.constData();
     }
+
+    // UTF-7 and UTF-16 can spell half of a surrogate pair, which the presets could then never be exported with.
+    char16_t inUtf16[] = u"\xfeff<presets><preset name='A'><value key='kAOA'>\xdb9e</value></preset></presets>";
+    const QByteArray halves[] = {
+        R"(<?xml version="1.0" encoding="UTF7"?><presets><preset name=";"><value key="jACv">+25/</value></preset>)"
+        "</presets>",
+        R"(<?xml version="1.0" encoding="UTF-7"?><presets><preset name="+2J4-"/></presets>)",
+        QByteArray(reinterpret_cast<const char*>(inUtf16), sizeof inUtf16 - sizeof(char16_t)),
+        [] {
+            QFile found(sourcePath("fuzz/samples/presets/lone-surrogate.virn"));
+            return found.open(QIODevice::ReadOnly) ? found.readAll() : QByteArray();
+        }(),
+    };
+    for (const QByteArray& text : halves) {
+        QString error;
+        EXPECT_FALSE(PresetFile::read(writeText(text), error)) << text.toHex().constData();
+        EXPECT_TRUE(error.contains("broken character")) << error.toStdString();
+    }
 }
 
 TEST(PresetStore, KeepsOwnPresetsAndProtectsTheBuiltInOnes) {

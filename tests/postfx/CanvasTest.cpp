@@ -10,6 +10,8 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -263,6 +265,32 @@ TEST(CanvasExchange, SplitsTheUrlAndLimitsValues) {
     PostSurfOption back;
     record.unloadTo(back);
     EXPECT_EQ(back, (PostSurfOption{true, {"osfile://bare.png", 400, 0}, -1, 0.24, 50, 25, 7}));
+}
+
+// A host reads the record as plain bytes: its fields in their order, the name as UTF-8 in 1024 bytes, cut before a
+// character that would not fit.
+TEST(CanvasExchange, TheRecordHoldsTheNameInTheHostsArray) {
+    static_assert(std::is_trivially_copyable_v<PostSurfPlugin> && std::is_standard_layout_v<PostSurfPlugin>);
+    using R = PostSurfPlugin;
+    static_assert(sizeof(R::name) == 1024);
+    const std::size_t inOrder[] = {offsetof(R, on),        offsetof(R, isZip),      offsetof(R, name),
+                                   offsetof(R, scale),     offsetof(R, mode),       offsetof(R, lightX),
+                                   offsetof(R, lightY),    offsetof(R, brightness), offsetof(R, embossment),
+                                   offsetof(R, distortion)};
+    EXPECT_EQ(std::ranges::adjacent_find(inOrder, std::greater_equal()), std::end(inOrder));
+
+    const PostSurfOption file{true, {QString::fromUtf8("osfile:///Gr\xc3\xbcn.png"), 150, 2}, 0.5, -0.25, 60, 30, 9};
+    PostSurfPlugin record;
+    record.loadFrom(file);
+    EXPECT_FALSE(record.isZip);
+    EXPECT_EQ(std::string(record.name), "/Gr\xc3\xbcn.png");
+    EXPECT_EQ(record.option(), file);
+
+    record.loadFrom(PostSurfOption{true, {"zipframe://" + QString(1022, 'n') + QString::fromUtf8("\xc3\xa9")}});
+    EXPECT_TRUE(record.isZip);
+    EXPECT_EQ(std::string(record.name), std::string(1022, 'n'));
+    std::memset(record.name, 'y', sizeof record.name);
+    EXPECT_EQ(record.option().texture.url, "zipframe://" + QString(1024, 'y')) << "A full array ends with it";
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <cstddef>
+#include <cstring>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -259,6 +262,51 @@ TEST(SignatureExchange, TreeNamesThePlaceAndLimitsValues) {
     record.unloadTo(tree);
     const std::string body = std::next(tree.begin(), 3)->second.get<std::string>("v");
     EXPECT_EQ(body, std::string(510, 'x'));
+}
+
+// A host reads the record as plain bytes: its fields in their order, the colours whole, each text as UTF-8 in an array
+// of its own size, cut before a character that would not fit.
+TEST(SignatureExchange, TheRecordHoldsItsTextsInArraysOfTheHostsSizes) {
+    static_assert(std::is_trivially_copyable_v<PostSignPlugin> && std::is_standard_layout_v<PostSignPlugin>);
+    using R = PostSignPlugin;
+    static_assert(sizeof(R::family) == 400 && sizeof(R::body) == 512 && sizeof(R::url) == 1024);
+    const std::size_t inOrder[] = {
+        offsetof(R, on),     offsetof(R, opacity),   offsetof(R, family),      offsetof(R, bold),
+        offsetof(R, italic), offsetof(R, underline), offsetof(R, size),        offsetof(R, stretch),
+        offsetof(R, side),   offsetof(R, alignment), offsetof(R, textColor),   offsetof(R, outlineColor),
+        offsetof(R, body),   offsetof(R, outline),   offsetof(R, outlineSize), offsetof(R, pictureMode),
+        offsetof(R, scale),  offsetof(R, grayscale), offsetof(R, url)};
+    EXPECT_EQ(std::ranges::adjacent_find(inOrder, std::greater_equal()), std::end(inOrder));
+
+    PostSignOption option = textOption(QString(510, 'x') + QString::fromUtf8("\xc3\xa9z"));
+    option.font.family = QString::fromUtf8("Gl\xc3\xbchen");
+    option.image.url = "osfile://" + QString(1013, 'u') + QString::fromUtf8("\xe2\x82\xac");
+    option.text.color = QColor(1, 2, 3, 4);
+    option.side = PostSignOption::LeftSide;
+    PostSignPlugin record;
+    record.loadFrom(option);
+    EXPECT_EQ(std::string(record.family), "Gl\xc3\xbchen");
+    EXPECT_EQ(std::string(record.body), std::string(510, 'x'));
+    EXPECT_EQ(std::string(record.url), "osfile://" + std::string(1013, 'u'));
+    EXPECT_EQ(record.textColor, QColor(1, 2, 3, 4));
+    EXPECT_EQ(std::pair(record.side, record.alignment), std::pair(int(PostSignOption::LeftSide), option.align));
+
+    PostSignOption back;
+    record.unloadTo(back);
+    option.text.body.truncate(510);
+    option.image.url.chop(1);
+    EXPECT_EQ(back, option);
+    EXPECT_EQ(back.image.url, option.image.url) << "the picture's address counts too";
+
+    std::memset(record.body, 'y', sizeof record.body);
+    EXPECT_EQ(record.option().text.body, QString(512, 'y')) << "A full array ends with it";
+
+    // A record without a family is empty: it switches the option off and leaves the rest.
+    record.family[0] = '\0';
+    back.font.size = 77;
+    record.unloadTo(back);
+    EXPECT_FALSE(back.isApply);
+    EXPECT_EQ(back.font.size, 77);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "settings/SettingsXML.h"
 
+#include "settings/VariantStream.h"
+
 #include "support/Sandbox.h"
 
 #include <QBuffer>
@@ -79,6 +81,8 @@ TEST(SettingsXML, BadFilesNameTheirFault) {
         {"<r><array name='a' size='1'/><array name='b' size='1'/></r>", "Error[2]: Invalid Array Size"},
         {"<r><aitem idx='1' v='1'/></r>", "Error[2]: Invalid Array item"},
         {"<r>" + QByteArray("<group name='a'>").repeated(1000), "Error[2]: Path Too Long"},
+        {"<r><array name='a' size='1'><aitem idx='" + QByteArray(1100, '1') + "' v='1'/></array></r>",
+         "Error[2]: Path Too Long"},
         {"<!DOCTYPE r [<!ENTITY a 'b'>]><r/>", "Error[2]: Entities Not Allowed"},
         {"<r>", "Error[4]"},
     };
@@ -89,6 +93,31 @@ TEST(SettingsXML, BadFilesNameTheirFault) {
     }
     EXPECT_TRUE(readXml("<r/>", map));
     EXPECT_TRUE(SettingsXML::LastTextError().isEmpty());
+}
+
+// UTF-7 can give half of a surrogate pair, and a serialised text any character: such a file would read, and never be
+// saved again.
+TEST(SettingsXML, AFileWithACharacterThatXmlCannotHoldIsDamaged) {
+    const QByteArray utf7 = R"(<?xml version="1.0" encoding="UTF-7"?>)";
+    const auto serialised = [](QChar c) { return "@Variant(" + variantToBytes(QString(c)).toBase64() + ')'; };
+    const QByteArray files[] = {
+        utf7 + "<r><item a='+2J4-'/></r>",
+        utf7 + "<r><group name='+2J4-'><item a='1'/></group></r>",
+        utf7 + "<r><array name='l+2J4-' size='1'><aitem idx='1' v='5'/></array></r>",
+        "<r><item a='" + serialised(QChar(0xdb9e)) + "'/></r>",
+        "<r><item a='" + serialised(QChar(1)) + "'/></r>",
+        "<r><item a='" + serialised(QChar(0xffff)) + "'/></r>",
+    };
+    for (const QByteArray& xml : files) {
+        QSettings::SettingsMap map;
+        EXPECT_FALSE(readXml(xml, map)) << xml.constData();
+        EXPECT_TRUE(SettingsXML::LastTextError().startsWith("Error[2]: Character Not Allowed"))
+            << qPrintable(SettingsXML::LastTextError());
+    }
+    QSettings::SettingsMap map;
+    EXPECT_TRUE(readXml(utf7 + "<r><item a='+2D3eAA-'/></r>", map)) << "a whole pair is a character";
+    EXPECT_EQ(map.value("a").toString(), QString::fromUtf8("\xf0\x9f\x98\x80"));
+    EXPECT_TRUE(readXml("<r><item a='" + serialised('\t') + "'/></r>", map));
 }
 
 TEST(SettingsXML, SerialisedValuesMayNestButNotExhaustStackOrMemory) {

@@ -352,6 +352,10 @@
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Ein Text einer Vorgabe enthält ein beschädigtes Zeichen.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>Eine Vorgabe braucht einen Namen.</translation>
     </message>

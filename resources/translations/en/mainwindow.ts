@@ -352,6 +352,10 @@
         <translation>The file could not be written.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>A text in a preset holds a broken character.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>A preset needs a name.</translation>
     </message>

@@ -352,6 +352,10 @@
         <translation>No se ha podido escribir el archivo.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Un texto de un preajuste contiene un carácter dañado.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>Un preajuste necesita un nombre.</translation>
     </message>

@@ -352,6 +352,10 @@
         <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Un texte d&apos;un préréglage contient un caractère endommagé.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>Un préréglage doit avoir un nom.</translation>
     </message>

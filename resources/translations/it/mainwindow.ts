@@ -352,6 +352,10 @@
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Un testo di un preset contiene un carattere danneggiato.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>Un preset deve avere un nome.</translation>
     </message>

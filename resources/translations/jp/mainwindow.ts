@@ -350,6 +350,10 @@
         <translation>ファイルに書き込めませんでした。</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>プリセットのテキストに壊れた文字が含まれています。</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>プリセットには名前が必要です。</translation>
     </message>

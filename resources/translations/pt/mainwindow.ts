@@ -352,6 +352,10 @@
         <translation>Não foi possível gravar o arquivo.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Um texto de uma predefinição contém um caractere danificado.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>Uma predefinição precisa de um nome.</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Не удалось записать файл.</translation>
     </message>
     <message>
+        <source>A text in a preset holds a broken character.</source>
+        <translation>Текст пресета содержит повреждённый символ.</translation>
+    </message>
+    <message>
         <source>A preset needs a name.</source>
         <translation>У пресета должно быть имя.</translation>
     </message>

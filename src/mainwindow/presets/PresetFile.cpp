@@ -132,6 +132,10 @@ bool PresetFile::write(const QString& path, const QList<BasePreset>& presets, QS
 }
 
 QString PresetFile::flawOf(const BasePreset& preset) {
+    // A file in another encoding can give half of a surrogate pair, which no file or setting in UTF-8 can hold.
+    const auto isWhole = [](const QString& text) { return QStringView(text).isValidUtf16(); };
+    if (!isWhole(preset.name) || !std::ranges::all_of(preset.entries, isWhole, &BasePreset::KeyAndValue::value))
+        return tr("A text in a preset holds a broken character.");
     if (preset.name.isEmpty())
         return tr("A preset needs a name.");
     if (!BasePreset::canBeSaved(preset.name))

@@ -1,7 +1,6 @@
 #include "postfx/canvas/PostSurfPlugin.h"
 
 #include "postfx/canvas/SurfFields.h"
-#include "postfx/library/PictureUrl.h"
 
 using namespace Nirax;
 
@@ -20,9 +19,40 @@ PostSurfOption SurfValues::option() const {
     return {isApply, {url, scale, mode}, lightX, lightY, brightness, embossment, distortion};
 }
 
+void PostSurfPlugin::loadFrom(const SurfValues& values) {
+    on = values.isApply;
+    isZip = values.isZip;
+    copyToArray(name, values.name);
+    scale = values.scale;
+    mode = values.mode;
+    lightX = values.lightX;
+    lightY = values.lightY;
+    brightness = values.brightness;
+    embossment = values.embossment;
+    distortion = values.distortion;
+}
+
+SurfValues PostSurfPlugin::values() const {
+    SurfValues values;
+    values.isApply = on;
+    values.isZip = isZip;
+    values.name = textOfArray(name);
+    values.scale = scale;
+    values.mode = mode;
+    values.lightX = lightX;
+    values.lightY = lightY;
+    values.brightness = brightness;
+    values.embossment = embossment;
+    values.distortion = distortion;
+    return values;
+}
+
 void PostSurfPlugin::loadFrom(const PostSurfOption& option) {
-    SurfValues::operator=(SurfValues(option));
-    name = glue_fitted(name, PictureUrl::hostBytes);
+    loadFrom(SurfValues(option));
+}
+
+PostSurfOption PostSurfPlugin::option() const {
+    return values().option();
 }
 
 void PostSurfPlugin::unloadTo(PostSurfOption& target) const {
@@ -33,13 +63,14 @@ void PostSurfPlugin::unloadTo(PostSurfOption& target) const {
 }
 
 void PostSurfPlugin::loadFrom(const ptree& tree) {
-    SurfFields::all.readTree(tree, *this);
-    name = glue_fitted(name, PictureUrl::hostBytes);
+    SurfValues read;
+    SurfFields::all.readTree(tree, read);
+    loadFrom(read);
 }
 
 void PostSurfPlugin::unloadTo(ptree& tree) const {
-    if (isApply)
-        SurfFields::all.writeTree(*this, tree);
+    if (on)
+        SurfFields::all.writeTree(values(), tree);
     else
-        OptionTable{SurfFields::isApply}.writeTree(*this, tree);
+        OptionTable{SurfFields::isApply}.writeTree(values(), tree);
 }

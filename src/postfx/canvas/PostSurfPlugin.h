@@ -1,8 +1,10 @@
-// The canvas settings as presets and an image-editor host know them: one flat list of values, with the texture's url
-// split into a flag and a name. Plain values.
+// The canvas settings as presets and an image-editor host know them, with the texture's url split into a flag and a
+// name: one flat list of values for presets and the tab, and the plain record of a fixed size that a host exchanges,
+// whose name is UTF-8 ended by a NUL byte. Plain values.
 #pragma once
 
 #include "postfx/PostSurfOption.h"
+#include "postfx/library/PictureUrl.h"
 #include "settings/HostExchange.h"
 
 namespace Nirax {
@@ -26,8 +28,10 @@ struct SurfValues {
 
 } // namespace Nirax
 
-/// Its name is cut to the length that a host takes.
-struct PostSurfPlugin : Nirax::SurfValues {
+/// Its name is cut before the first character that does not fit.
+struct PostSurfPlugin {
+    PostSurfPlugin() { loadFrom(PostSurfOption()); }
+
     void loadFrom(const PostSurfOption& option);
     /// A record without a scale is empty, and only switches the option off.
     void unloadTo(PostSurfOption& target) const;
@@ -36,4 +40,22 @@ struct PostSurfPlugin : Nirax::SurfValues {
     void loadFrom(const Nirax::ptree& tree);
     /// Appends the parameters; of a canvas that is off, only the switch.
     void unloadTo(Nirax::ptree& tree) const;
+
+    /// The option that the record holds.
+    PostSurfOption option() const;
+
+    bool on;
+    bool isZip; ///< The name is that of a library item, not the path of a file.
+    char name[Nirax::PictureUrl::hostBytes];
+    int scale;
+    int mode;
+    double lightX;
+    double lightY;
+    int brightness;
+    int embossment;
+    int distortion;
+
+private:
+    void loadFrom(const Nirax::SurfValues& values);
+    Nirax::SurfValues values() const;
 };

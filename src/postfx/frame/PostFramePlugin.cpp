@@ -4,30 +4,15 @@
 
 using namespace Nirax;
 
-namespace {
-
-constexpr int urlBytes = Nirax::PictureUrl::hostBytes;
-
-void copyUrl(char (&url)[urlBytes], const QString& text) {
-    glue_strcpy(url, glue_fitted(text, urlBytes), urlBytes);
-}
-
-/// A host may fill the whole array: the text ends at the first NUL byte or the array's end.
-QString urlOf(const char (&url)[urlBytes]) {
-    return QString::fromUtf8(url, qstrnlen(url, urlBytes));
-}
-
-} // namespace
-
 void PostFramePlugin::loadFrom(const PostFrameOption& option) {
     isApply = option.isApply;
     style = option.style;
     const s_FrameClassic& c = option.classic;
     classic = {{}, c.brightness, c.width, c.flipVertical, c.scaleImage, c.mirror, c.averageBrightness};
-    copyUrl(classic.texture, c.texture);
+    copyToArray(classic.texture, c.texture);
     const s_FrameObjects& o = option.objects;
     objects = {{}, o.brightness, o.width, o.flipVertical, o.flipHorizontal, o.tumble, o.tumbleCorners};
-    copyUrl(objects.texture, o.texture);
+    copyToArray(objects.texture, o.texture);
     strokes = option.strokes;
     vintage = option.vintage;
     partout = option.partout;
@@ -38,11 +23,11 @@ PostFrameOption PostFramePlugin::option() const {
     option.isApply = isApply;
     option.style = style;
     const Classic& c = classic;
-    option.classic = {urlOf(c.texture), c.brightness,       c.width, c.flipVertical, c.scaleImage,
-                      c.mirror,         c.averageBrightness};
+    option.classic = {textOfArray(c.texture), c.brightness, c.width, c.flipVertical, c.scaleImage, c.mirror,
+                      c.averageBrightness};
     const Objects& o = objects;
-    option.objects = {urlOf(o.texture), o.brightness, o.width,        o.flipVertical,
-                      o.flipHorizontal, o.tumble,     o.tumbleCorners};
+    option.objects = {textOfArray(o.texture), o.brightness, o.width,        o.flipVertical,
+                      o.flipHorizontal,       o.tumble,     o.tumbleCorners};
     option.strokes = strokes;
     option.vintage = vintage;
     option.partout = partout;

@@ -1,7 +1,6 @@
 #include "postfx/signature/PostSignPlugin.h"
 
 #include "datastorage/color/ColorExchange.h"
-#include "postfx/library/PictureUrl.h"
 #include "postfx/signature/SignFields.h"
 
 using namespace Nirax;
@@ -72,13 +71,6 @@ constexpr auto inTree = [] {
                        url};
 }();
 
-void fitTexts(SignValues& values) {
-    constexpr int familyBytes = 400, bodyBytes = 512;
-    values.family = glue_fitted(values.family, familyBytes);
-    values.body = glue_fitted(values.body, bodyBytes);
-    values.url = glue_fitted(values.url, PictureUrl::hostBytes);
-}
-
 /// The parts of "name(a/b/c)"; none for a text of another form.
 QStringList argumentsOf(const QString& text, QLatin1String opening) {
     if (!text.startsWith(opening, Qt::CaseInsensitive) || !text.endsWith(')'))
@@ -120,25 +112,57 @@ PostSignOption SignValues::option() const {
 }
 
 void PostSignPlugin::loadFrom(const PostSignOption& option) {
-    SignValues::operator=(SignValues(option));
-    fitTexts(*this);
+    on = option.isApply;
+    opacity = option.opacity;
+    const PostSignOption::FontOption& font = option.font;
+    copyToArray(family, font.family);
+    bold = font.bold;
+    italic = font.italic;
+    underline = font.underline;
+    size = font.size;
+    stretch = font.stretch;
+    side = option.side;
+    alignment = option.align;
+    const PostSignOption::TextOption& text = option.text;
+    textColor = text.color;
+    outlineColor = text.outlineColor;
+    copyToArray(body, text.body);
+    outline = text.isOutline;
+    outlineSize = text.outlineSize;
+    pictureMode = option.isImage;
+    scale = option.image.scale;
+    grayscale = option.image.grayscale;
+    copyToArray(url, option.image.url);
+}
+
+PostSignOption PostSignPlugin::option() const {
+    return {on,
+            opacity,
+            pictureMode,
+            {textOfArray(family), bold, italic, underline, size, stretch},
+            side,
+            alignment,
+            {textColor, outlineColor, textOfArray(body), outline, outlineSize},
+            {scale, grayscale, textOfArray(url)}};
 }
 
 void PostSignPlugin::unloadTo(PostSignOption& target) const {
-    if (opacity == 0 || family.isEmpty())
+    if (opacity == 0 || family[0] == '\0')
         target.isApply = false;
     else
         target = option();
 }
 
 void PostSignPlugin::loadFrom(const ptree& tree) {
-    inTree.readTree(tree, *this);
-    fitTexts(*this);
+    SignValues values;
+    inTree.readTree(tree, values);
+    loadFrom(values.option());
 }
 
 void PostSignPlugin::unloadTo(ptree& tree) const {
-    if (isApply)
-        inTree.writeTree(*this, tree);
+    const SignValues values(option());
+    if (on)
+        inTree.writeTree(values, tree);
     else
-        OptionTable{SignFields::isApply}.writeTree(*this, tree);
+        OptionTable{SignFields::isApply}.writeTree(values, tree);
 }
