@@ -174,8 +174,10 @@ cProfile::ptr_t cProfile::CreateInkLimitingDeviceLink(icColorSpaceSignature spac
 cProfile::ptr_t cProfile::CreateAbstractBCHSW(float brightness, float contrast, float hue, float saturation,
                                               int sourceTemperature, int targetTemperature) {
     sCIEXYZ sourceWhite, targetWhite;
-    const bool whitesKnown =
-        sourceWhite.SetWhitePointFromTemp(sourceTemperature) & targetWhite.SetWhitePointFromTemp(targetTemperature);
+    // Both whites are set, whether or not the first is known.
+    const bool sourceKnown = sourceWhite.SetWhitePointFromTemp(sourceTemperature);
+    const bool targetKnown = targetWhite.SetWhitePointFromTemp(targetTemperature);
+    const bool whitesKnown = sourceKnown && targetKnown;
     // Equal whites leave the colours where they are; a refused one of two unequal whites would give NaN or black.
     if (!whitesKnown && sourceWhite != targetWhite)
         return nullptr;

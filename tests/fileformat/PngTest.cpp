@@ -2,6 +2,7 @@
 #include "TiffBuilder.h"
 #include "base/Parallel.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/png/FileFormatPNG.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/png/PngFileStruct.h"
 
@@ -322,3 +323,19 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
 }
 
 } // namespace
+
+// A file of another format is told as such even when there is no tree to fill.
+TEST_F(Png, MetadataOfAForeignFileIsRefusedBeforeTheTreeIsLookedAt) {
+    const FileFormatPNG format;
+    shared_ptr<MetaData> none;
+    MemoryDevice foreign(QByteArray(64, 'x'));
+    EXPECT_FALSE(format.LoadMetaInfo(&foreign.buffer, none));
+    EXPECT_EQ(format.LastError(), FileFormat::errorText(FileFormat::ErrorText::BadFileFormat));
+
+    const FileFormatPNG fresh;
+    MemoryDevice png(pngOf({{1, 1}}, {{IDAT, deflated(hex("0001"))}}));
+    EXPECT_FALSE(fresh.LoadMetaInfo(&png.buffer, none));
+    EXPECT_EQ(fresh.LastError(), "") << "a sound file without a tree is no fault of the file";
+    auto tree = makeShared<MetaData>();
+    EXPECT_TRUE(fresh.LoadMetaInfo(&png.buffer, tree)) << fresh.LastError().toStdString();
+}

@@ -70,7 +70,8 @@ bool FileFormatPNG::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
 }
 
 bool FileFormatPNG::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] { OpenPng(device).store(metaData); });
+    // The file is tested first, so that a device of another format is told as such also without a tree to fill.
+    return CanLoadFile(device) && metaData && guarded([&] { OpenPng(device).store(metaData); });
 }
 
 bool FileFormatPNG::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
