@@ -344,7 +344,6 @@ void UserCommands::SelectAll(WorkSpace* workspace) {
     if (DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false)) {
         const std::uint8_t full = 255;
         raster->fillRect(raster->rect(), &full);
-        workspace->InvalidateSelection(selection->Id(), true);
     }
     workspace->Commit();
 }

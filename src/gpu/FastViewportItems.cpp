@@ -347,9 +347,17 @@ void FastViewport::SourceFullRepaint(const Pyramid* pyramid, int transaction) {
 }
 
 void FastViewport::SourceRecreated(const Pyramid* pyramid, int transaction) {
-    SourceFullRepaint(pyramid, transaction);
-    if (pyramid == BaseImage())
+    DrawItemWO* item = FindItem(pyramid);
+    if (!item)
+        return;
+    item->MarkFullDirty(transaction);
+    if (!item->IsVisible())
+        return;
+    m_fullRepaint = true;
+    // Its size may have changed: the view is fitted to it before the frame is asked for.
+    if (item->DrawEffect() == Effect::MainPlane)
         EmitBaseImage();
+    RepaintSoon();
 }
 
 void FastViewport::SourceDestroyed(QObject* object) {

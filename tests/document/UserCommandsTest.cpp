@@ -477,6 +477,33 @@ TEST(UserCommands, TheFilterFactoryMakesOnlyWorkspaceFilters) {
     UserCommands::SetMessageHandler(nullptr);
 }
 
+// Select All shows the whole canvas selected, whatever was selected before: nothing, a part, or a part deselected.
+TEST(UserCommands, SelectAllShowsTheWholeCanvasSelected) {
+    const struct {
+        const char* before;
+        bool part, deselect;
+    } cases[] = {{"nothing", false, false}, {"a part", true, false}, {"a deselected part", true, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.before);
+        WorkSpace workspace;
+        install(workspace);
+        if (test.part) {
+            select(workspace, {10, 10, 30, 20});
+            // Shown before Select All, so that a stale look would stay.
+            EXPECT_EQ(sampleAt(PixelPlane(workspace.SG_SelectionPyramid()), Channel::Selection, 90, 70), 0);
+        }
+        if (test.deselect)
+            UserCommands::Deselect(&workspace);
+        UserCommands::SelectAll(&workspace);
+        const shared_ptr<Selection>& selection = workspace.Document()->GetSelection(workspace.ActiveSelection(), false);
+        ASSERT_TRUE(selection);
+        EXPECT_EQ(selection->OpacityBounds(), IRect(0, 0, 100, 80));
+        const PixelPlane shown(workspace.SG_SelectionPyramid());
+        for (const IPoint at : {IPoint{0, 0}, IPoint{15, 15}, IPoint{99, 79}})
+            EXPECT_EQ(sampleAt(shown, Channel::Selection, at.x, at.y), 255) << at.x << ", " << at.y;
+    }
+}
+
 TEST(UserCommands, CommandsWithoutTheirObjectDoNothing) {
     WorkSpace workspace;
     install(workspace);

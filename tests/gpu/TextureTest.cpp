@@ -162,6 +162,32 @@ TEST(TexelData, AFourthByteWithoutAlphaIsLeftAndSamplesThatNoTransformReadsAreNo
     }
 }
 
+// An entry told that its source changed wholly converts it again where it is read, in the copy it already has.
+TEST(TexelData, AConvertedCopyMadeAgainShowsTheSourceAsItIsNow) {
+    using namespace DataStorage;
+    const ChannelSet rgb = standardChannels(ColorSpace::RGB, false);
+    const ProfilePtr sRGB = CMM::cProfile::Create_sRGB();
+    const auto plane = [&](std::uint8_t red) {
+        PixelPlane result(rgb, ChannelType::UInt8, {2, 1});
+        const std::uint8_t pixels[] = {red, 20, 30, red, 50, 60};
+        setData(result, result.rect(), pixels, 6, PixelFormat(rgb, ChannelType::UInt8));
+        result.setProfile(sRGB);
+        return result;
+    };
+    DataPyramid pyramid(plane(10));
+    sCacheEntry entry(&pyramid, {}, ManagerCMM_Profile()->Get("*sRGB"));
+    std::array<std::uint8_t, 8> texels{};
+    ASSERT_TRUE(entry.GetData(0, {0, 0, 2, 1}, texels.data(), 8));
+    EXPECT_EQ(texels[2], 10);
+
+    pyramid = plane(200);
+    entry.SourceFullDirty();
+    entry.Prepare();
+    ASSERT_TRUE(entry.GetData(0, {0, 0, 2, 1}, texels.data(), 8));
+    EXPECT_EQ(texels[2], 200);
+    EXPECT_EQ(texels[6], 200);
+}
+
 TEST(TextureGrids, LetGoOfTheirSourceAndFindOneAnew) {
     const DataStorage::DataPyramid pyramid(DataStorage::PixelPlane(
         DataStorage::standardChannels(DataStorage::ColorSpace::Gray, false), DataStorage::ChannelType::UInt8, {4, 4}));

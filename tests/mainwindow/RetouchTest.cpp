@@ -7,6 +7,7 @@
 #include "mainwindow/Decorator.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/Preferences.h"
+#include "mainwindow/picture/OpenPicture.h"
 #include "postfxui/PostArtUI.h"
 #include "support/MouseDriver.h"
 #include "support/Sandbox.h"
@@ -319,6 +320,44 @@ TEST_F(Retouch, EscapeInAnOpenListClosesTheListAndKeepsTheFrame) {
 
     type(Qt::Key_Escape); // With the list closed, Escape ends cropping as before.
     EXPECT_FALSE(find("btnCropOk")->isVisible());
+}
+
+// A crop is the same picture: both caches compute their stages again and keep their buffers. A new file empties the
+// whole picture's cache.
+TEST(OpenPictures, ACropForgetsTheStagesAndANewFileEmptiesTheWholeCache) {
+    using namespace DataStorage;
+    const auto plane = [](ISize size) {
+        return PixelPlane(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, size);
+    };
+    OpenPicture picture;
+    picture.open({"first.png", {40, 30}, plane({40, 30}), {}, {}});
+    VirnCache& whole = picture.data().wholeCache;
+    VirnCache& preview = picture.data().previewCache;
+    const auto bind = [](VirnCache& cache, const IRect& rect) {
+        cache.allocBuf(rect, VirnCache::stageFormat());
+        cache.valid = true;
+        const VirnOption option;
+        cache.stage1 = option.stage1();
+        cache.stage2 = option.stage2();
+    };
+    bind(whole, {0, 0, 40, 30});
+    bind(preview, {0, 0, 20, 15});
+
+    picture.setSource(plane({30, 20}));
+    for (const VirnCache* cache : {&whole, &preview}) {
+        EXPECT_FALSE(cache->stage1 || cache->stage2);
+        EXPECT_TRUE(cache->valid);
+    }
+    EXPECT_EQ(whole.rect, IRect(0, 0, 40, 30));
+    EXPECT_EQ(whole.stage1Plane.view().width, 40) << "its stage planes are kept";
+
+    bind(whole, {0, 0, 30, 20});
+    bind(preview, {0, 0, 20, 15});
+    picture.open({"second.png", {50, 40}, plane({50, 40}), {}, {}});
+    EXPECT_FALSE(whole.valid);
+    EXPECT_EQ(whole.rect, IRect());
+    EXPECT_FALSE(preview.stage1 || preview.stage2);
+    EXPECT_TRUE(preview.valid);
 }
 
 } // namespace

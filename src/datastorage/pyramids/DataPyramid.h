@@ -147,7 +147,9 @@ private:
     IRegion beginUpdate(const PixelPlane& source, int baseLevel, int smoothing);
     static PixelPlane takenFrom(const PyramidLevel& level);
     PixelPlane takenBase() const;
-    void takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region);
+    /// False for a channel that the pyramid lacks, or of another size or type, which is left as it was.
+    bool takeChannel(Channel channel, SmartPtr<DataChannel> data);
+    void invalidateBase(const IRegion& region, Channel channel);
 
     std::vector<PyramidLevel> m_levels;
     int m_baseLevel = 0;

@@ -97,11 +97,17 @@ PixelPlane DataPyramid::takenBase() const {
     return plane;
 }
 
-void DataPyramid::takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region) {
+bool DataPyramid::takeChannel(Channel channel, SmartPtr<DataChannel> data) {
     if (!data || !hasChannel(channel) || data->size() != base().size() || data->type() != channelType())
-        return;
+        return false;
     const auto guard = lock();
     base().slot(channel) = std::move(data);
+    return true;
+}
+
+/// Invalidating a base tile clears every channel of the tiles derived from it, so one channel's pass serves all.
+void DataPyramid::invalidateBase(const IRegion& region, Channel channel) {
+    const auto guard = lock();
     for (const IRect& rect : region)
         level(m_baseLevel).InvalidateData(rect, channel);
 }
@@ -111,8 +117,12 @@ DataPyramid& DataPyramid::FastUpdate(const PixelPlane& source, const IRegion& re
     const bool newPalette = m_palette && !samePalette(m_palette, source.palette());
     {
         const auto guard = lock();
-        for (Channel channel : channelSet())
-            takeChannel(channel, source.sharedChannel(channel), region);
+        const Channel first = channelSet().first();
+        for (Channel channel : channelSet()) {
+            takeChannel(channel, source.sharedChannel(channel));
+            if (channel == first)
+                invalidateBase(region, channel);
+        }
         if (newProfile || newPalette)
             m_palette = source.palette();
         m_profile = source.profile();
@@ -151,7 +161,8 @@ DataPyramid& DataPyramid::FastUpdate(const PyramidScaledPP& source, const IRegio
 }
 
 DataPyramid& DataPyramid::FastUpdate(Channel channel, const DataChannel& source, const IRegion& region) {
-    takeChannel(channel, makeSmart<DataChannel>(source), region);
+    if (takeChannel(channel, makeSmart<DataChannel>(source)))
+        invalidateBase(region, channel);
     NotifyChanges();
     return *this;
 }

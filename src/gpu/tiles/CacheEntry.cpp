@@ -77,9 +77,9 @@ void sCacheEntry::InitData() {
     m_format = eTexFormat::None;
     m_palette.reset();
     m_converter.reset();
-    m_converted.SetEmpty();
 
     if (m_pyramid->isEmpty()) {
+        m_converted.SetEmpty();
         qCritical("Unsupported channel set format\n");
         return;
     }
@@ -97,6 +97,8 @@ void sCacheEntry::InitData() {
     } else {
         InitColor(colors.colorSpace(), alpha);
     }
+    if (!m_converter)
+        m_converted.SetEmpty();
     if (m_format == eTexFormat::None)
         qCritical("Unsupported channel set format\n");
 }
@@ -127,13 +129,22 @@ void sCacheEntry::InitColor(ColorSpace space, bool alpha) {
     m_converter = ConverterFor(isRGB ? m_pyramid->profile() : ProfileOrDefault(m_pyramid->profile(), space), source,
                                m_convertedLayout);
     if (m_converter)
-        m_converted.Init(m_pyramid->size(), m_convertedLayout, {});
+        keepConvertedCopy();
     else if (!isRGB)
         return;
 
     // Without Alpha the fourth byte is not written: the upload makes it opaque.
     m_format = alpha ? eTexFormat::BGRA8 : eTexFormat::BGRX8;
     m_textureLayout = alpha ? qrgbaFormat() : qrgbaFormat().skipped({Channel::Alpha});
+}
+
+/// A copy of the picture's size and layout is converted again where it is read; any other is made anew.
+void sCacheEntry::keepConvertedCopy() {
+    if (!m_converted.isEmpty() && m_converted.size() == m_pyramid->size()
+        && m_converted.level(0).plane().pixelFormat() == m_convertedLayout)
+        m_converted.InvalidateData(ChannelSet{m_convertedLayout.channels().first()});
+    else
+        m_converted.Init(m_pyramid->size(), m_convertedLayout, {});
 }
 
 CMM::cProcessing::ptr_t sCacheEntry::ConverterFor(const ProfilePtr& profile, const PixelFormat& input,

@@ -42,6 +42,7 @@ private:
     void InitData();
     void InitIndexed();
     void InitColor(DataStorage::ColorSpace space, bool alpha);
+    void keepConvertedCopy();
     /// Into the monitor's colours; null where there is nothing to convert, or no way to.
     CMM::cProcessing::ptr_t ConverterFor(const DataStorage::ProfilePtr& profile, const DataStorage::PixelFormat& input,
                                          const DataStorage::PixelFormat& output) const;

@@ -243,9 +243,17 @@ void cTextureGrid::MarkFullDirty(int stamp) {
 }
 
 void cTextureGrid::MarkPartialDirty(int stamp) {
-    if (!IsValidCache())
-        return MarkFullDirty(stamp);
-    m_entry->SourcePartialDirty(stamp);
+    // Nothing is shown from an entry that cannot be, and a wholly dirty grid looks its entry up again: both only
+    // keep the change for that look-up.
+    const bool valid = IsValidCache();
+    if (!valid || m_fullDirty) {
+        m_fullDirty = true;
+        m_sourceChanged |= stamp != 0;
+        if (!valid)
+            return;
+    } else {
+        m_entry->SourcePartialDirty(stamp);
+    }
     if (m_nodes.empty())
         return;
     for (const IRect& changed : m_entry->Pyramid().changedRegion())

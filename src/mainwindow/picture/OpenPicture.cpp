@@ -20,15 +20,23 @@ ISize OpenPicture::saveSize() const {
 
 void OpenPicture::open(LoadedPicture picture) {
     m_loaded = std::move(picture);
-    setSource(m_loaded.plane);
+    emit sourceAboutToChange();
+    m_data.wholeCache.clearBuf();
+    m_data.previewCache.forgetStages();
+    replaceSource(m_loaded.plane);
     emit opened();
 }
 
 void OpenPicture::setSource(const PixelPlane& plane) {
     emit sourceAboutToChange();
-    m_resultOption.reset();
-    m_data.wholeCache.clearBuf();
+    // The buffers of the same picture stay bound; only what the stages were computed from is forgotten.
+    m_data.wholeCache.forgetStages();
     m_data.previewCache.forgetStages();
+    replaceSource(plane);
+}
+
+void OpenPicture::replaceSource(const PixelPlane& plane) {
+    m_resultOption.reset();
     m_data.workPlane = PixelPlane();
 
     // Until the first run the results share the source's pixels, so that all states agree in size and format.

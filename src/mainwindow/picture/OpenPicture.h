@@ -48,7 +48,8 @@ public:
     /// The result as it was after that many changes is in a file.
     void markSaved(quint64 changes) { m_savedChanges = changes; }
 
-    /// Both drop the result.
+    /// Both drop the result. A new file also empties the whole picture's cache; a new source, such as a crop of
+    /// the same picture, only makes both caches compute their stages again.
     void open(LoadedPicture picture);
     void setSource(const DataStorage::PixelPlane& plane);
 
@@ -67,6 +68,9 @@ signals:
     void resultAccepted();
 
 private:
+    /// Between sourceAboutToChange() and sourceChanged(), with the caches already told.
+    void replaceSource(const DataStorage::PixelPlane& plane);
+
     LoadedPicture m_loaded;
     DataUtils m_data;
     DataStorage::PixelPlane m_effectResult;
