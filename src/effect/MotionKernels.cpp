@@ -263,7 +263,7 @@ HWY_INLINE void prefetch(RasterView<Element> part) {
             __builtin_prefetch(part.row(y) + x, 1);
 }
 
-HWY_INLINE Pixel loadElement(const Pixel& pixel, bool) {
+[[maybe_unused]] HWY_INLINE Pixel loadElement(const Pixel& pixel, bool) {
     return pixel;
 }
 
@@ -273,7 +273,7 @@ HWY_INLINE Pixel loadElement(const Color& color, bool nextIsOwn) {
     return nextIsOwn ? load<Pixel>(&color) : toPixel(color);
 }
 
-HWY_INLINE void storeElement(Pixel& to, Pixel pixel) {
+[[maybe_unused]] HWY_INLINE void storeElement(Pixel& to, Pixel pixel) {
     to = pixel;
 }
 

@@ -85,6 +85,8 @@ TEST_F(CombinerPanel, ShowsPassThroughOnlyForGroupsAndTheDocumentsChannels) {
     };
     const std::unique_ptr<QWidget> unstarted(LayerCombiner().MakePropertyUI(layer(1)));
     EXPECT_EQ(channelBoxes(unstarted.get()), "C,M,I,K") << "The form's own texts, before start labels the boxes";
+    for (const char* levels : {"vThisLayerMin", "vThisLayerMax", "vUnderLayerMin", "vUnderLayerMax"})
+        EXPECT_EQ(unstarted->findChild<QLabel*>(levels)->alignment(), Qt::AlignLeft | Qt::AlignVCenter) << levels;
 
     std::unique_ptr<QWidget> raster = open(1);
     auto* modes = raster->findChild<QComboBox*>("cbBlendMode");

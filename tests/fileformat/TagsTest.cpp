@@ -224,7 +224,7 @@ TEST(TagDirectories, TextsAndBytesAreWrittenAtTheirOwnLengthOnWordBoundaries) {
 }
 
 // A node made for writing, of a type that no table row gives, is written as its type says.
-TEST(TagDirectories, EntriesOfTheSignedAndRealTypesAreWrittenAsTheirType) {
+TEST(TagDirectories, EntriesAreWrittenAtTheSizeAndInTheFormOfTheirTypeAndCount) {
     using enum FieldType;
     struct Case {
         FieldType type;
@@ -242,6 +242,10 @@ TEST(TagDirectories, EntriesOfTheSignedAndRealTypesAreWrittenAsTheirType) {
         {Float, 1, {1.5}, "3fc00000", ""},
         {Float, 2, {0.25, -2.0}, "00000000", "3e800000c0000000"},
         {Double, 1, {0.1}, "00000000", "3fb999999999999a"},
+        {Ascii, 6, {QByteArray("abc")}, "00000000", "616263000000"},
+        {Undefined, 2, {QByteArray("abc")}, "61620000", ""},
+        {Byte, 5, {QByteArray("\x01\x02")}, "00000000", "0102000000"},
+        {Undefined, 3, {7, 8, 300}, "07082c00", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.type)) + " x " + std::to_string(c.count));

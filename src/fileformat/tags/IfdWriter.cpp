@@ -37,7 +37,9 @@ void writeFraction(BaseReadWrite& writer, double value) {
 
 void writeNumber(BaseReadWrite& writer, FieldType type, const QVariant& value) {
     switch (type) {
-    case FieldType::Byte: writer.PutChar(uchar(value.toUInt())); break;
+    case FieldType::Byte:
+    case FieldType::Ascii:
+    case FieldType::Undefined: writer.PutChar(uchar(value.toUInt())); break;
     case FieldType::Short: writer.WriteWord(quint16(value.toUInt())); break;
     case FieldType::SShort: writer.WriteWord(quint16(qint16(value.toInt()))); break;
     case FieldType::SLong: writer.WriteLong(quint32(value.toInt())); break;
@@ -102,10 +104,11 @@ Entry entryOf(const PDataNode& node, quint16 byteOrder) {
     const auto type = FieldType(node.GetAttribute(TagAttribute::type).toInt());
     const quint32 count = node.GetAttribute(TagAttribute::length).toUInt();
     const QVariant first = node.GetValue();
-    if (type == FieldType::Ascii || type == FieldType::Undefined
-        || (type == FieldType::Byte && first.typeId() == QMetaType::QByteArray))
-        return {id, type, count, first.toByteArray()};
-    if (type == FieldType::SByte) // Byte i of the first value, as GetCharValue() gives it: 0 past its end.
+    // Count bytes of a byte array, 0 past its end, as GetCharValue() gives them for SBYTE; the entry's count is what a
+    // reader takes, so a field never holds fewer or more bytes than it says.
+    const bool isByteArray = first.typeId() == QMetaType::QByteArray || first.typeId() == QMetaType::QString;
+    if (type == FieldType::SByte
+        || (isByteArray && (type == FieldType::Ascii || type == FieldType::Undefined || type == FieldType::Byte)))
         return {id, type, count, first.toByteArray().leftJustified(qsizetype(count), '\0', true)};
     MemoryReadWrite writer(byteOrder);
     for (quint32 i = 0; i < count; ++i)

@@ -359,7 +359,7 @@ void NiraxFileSystemModel::sortChildren(Node* folder, int column) {
         if (child->visible)
             shown.push_back(child.get());
     }
-    const auto before = [this, column](const Node* l, const Node* r) {
+    const auto before = [column](const Node* l, const Node* r) {
         switch (column) {
         case SizeColumn:
             if (l->isDir != r->isDir)

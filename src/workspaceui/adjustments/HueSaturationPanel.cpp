@@ -64,7 +64,7 @@ void Adj_HueSaturationUI::SetupUI() {
     nameForm(this, "Adj_HueSaturationUIClass", {260, 168});
     setMinimumWidth(260); // not fixed: the captions need more at a larger interface scale
     QGridLayout* layout = grid(this);
-    const auto column = [this](const char* name) {
+    const auto column = [](const char* name) {
         auto* box = new QVBoxLayout;
         box->setObjectName(QLatin1String(name));
         box->setSpacing(5);
