@@ -78,6 +78,12 @@ void placePiece(DataChannel& target, const TilePiece& piece, const DataChannel& 
     }
 }
 
+/// The tiles of a channel with no samples: at least one a side, (side + 63) / 64 where the side is not empty.
+qint64 emptyTiles(const ISize& size) {
+    const auto side = [](int length) { return std::max<qint64>(1, (qint64(length) + tileSide - 1) / tileSide); };
+    return side(size.width) * side(size.height);
+}
+
 /// Lays the whole source on the target, whose size is the source's swapped, one gather a target tile.
 bool placeTransposed(const DataChannel* source, DataChannel* target, bool backwardX, bool backwardY,
                      ProgressData* progress) {
@@ -88,12 +94,19 @@ bool placeTransposed(const DataChannel* source, DataChannel* target, bool backwa
     const TileRange pieces(target->rect());
     SampleValue value;
     const bool uniform = source->isMonotone(&value);
-    setEstimate(progress, uniform ? 1 : pieces.count());
+    setEstimate(progress, uniform ? 1 : pieces.count() > 0 ? pieces.count() : emptyTiles(target->size()));
     if (uniform) { // one fill and one step, with no test of the stop flag before it is counted
         target->fillRect(target->rect(), &value);
         return countStep(progress);
     }
     const auto step = [progress] { return !stopRequested(progress) && countStep(progress); };
+    if (pieces.count() == 0) {
+        // An empty channel still has a tile a side, each an empty piece that is counted as done.
+        for (qint64 empty = emptyTiles(target->size()); empty > 0; --empty)
+            if (!step())
+                return false;
+        return true;
+    }
     const Placement placement{source->rect(), target->rect(), true, backwardX, backwardY};
     for (const TilePiece& piece : pieces) {
         placePiece(*target, piece, *source, placement);

@@ -105,7 +105,7 @@ std::array<float, 3> Adjustment_HueSaturation::RGBToHSI(float r, float g, float 
     const float q = 2 * ((r - g) * (r - g) + (r - b) * (r - b) + (g - b) * (g - b));
     float h = 0;
     if (q > 0) {
-        const double d = std::clamp(double(2 * r - g - b) / std::sqrt(double(q)), -1.0, 1.0);
+        const double d = std::clamp((2.0 * r - g - b) / std::sqrt(double(q)), -1.0, 1.0);
         const float theta = float(std::acos(d));
         h = g >= b ? theta : twoPi - theta;
     }

@@ -53,6 +53,17 @@ TEST(Rotation, AUniformChannelIsOneStepThatAStopDoesNotSkip) {
     }
 }
 
+// A channel without samples still counts a tile a side, so that its turn fills the bar.
+TEST(Rotation, AnEmptyChannelCountsItsTilesAsDone) {
+    for (bool stopped : {false, true}) {
+        DataChannel source({0, 130}, ChannelType::UInt8), target({130, 0}, ChannelType::UInt8);
+        ProgressData progress;
+        progress.stopFlag = stopped;
+        EXPECT_EQ(rotateChannel90(true, &source, &target, &progress), !stopped);
+        EXPECT_EQ(progress.progressBarDone(), stopped ? 0 : 100) << stopped;
+    }
+}
+
 TEST(Rotation, FlipCopyMirrorsClipsAndConverts) {
     const DataChannel source = seededChannel({150, 140}, ChannelType::UInt8, 4, Texture::Patchy);
     const DataChannel before = seededChannel({170, 130}, ChannelType::UInt16, 5);

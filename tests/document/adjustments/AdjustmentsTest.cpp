@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 namespace Nirax::Document {
 namespace {
@@ -356,6 +358,14 @@ TEST(HueSaturation, DefaultBoundsAreTheirDegreesInRadiansOfDoublePrecision) {
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(params.ranges[std::size_t(r) + 1].bounds[std::size_t(k)], radians(stored[r][k]))
                 << r << ", " << k;
+}
+
+// The cosine of the hue is a quotient of doubles: 2R - G - B taken in single precision moves some hues by an ulp.
+TEST(HueSaturation, TheHuesCosineIsTakenInDoublePrecision) {
+    const float r = 0, g = 3 / 255.0f, b = 4 / 255.0f;
+    const double q = 2.0f * ((r - g) * (r - g) + (r - b) * (r - b) + (g - b) * (g - b));
+    const float theta = float(std::acos(std::clamp((2.0 * r - g - b) / std::sqrt(q), -1.0, 1.0)));
+    EXPECT_EQ(Adjustment_HueSaturation::RGBToHSI(r, g, b)[0], 2 * std::numbers::pi_v<float> - theta);
 }
 
 TEST(HueSaturation, RangesRiseAndFallOverTheirSoftEdges) {
