@@ -165,3 +165,20 @@ TEST(FormatProbes, ADeviceThatCannotBeOpenedIsRefused) {
         EXPECT_EQ(format->LastError().toStdString(), expected.toStdString());
     }
 }
+
+// A file of another format is told as such by every reader of metadata, also without a tree to fill; only the Radiance
+// format looks at the tree first.
+TEST(FormatProbes, AForeignFileIsRefusedByTheMetadataReaderWithoutATree) {
+    const FileFormatManager registry(true, true, true, true, true);
+    for (const auto& format : registry.Formats()) {
+        const std::string_view name = format->Extension();
+        SCOPED_TRACE(name);
+        format->ClearLastError();
+        MemoryDevice notAPicture(QByteArray(64, 'x'));
+        shared_ptr<MetaData> none;
+        EXPECT_FALSE(format->LoadMetaInfo(&notAPicture.buffer, none));
+        const QString expected =
+            name == "hdr" ? QString() : FileFormat::errorText(FileFormat::ErrorText::BadFileFormat);
+        EXPECT_EQ(format->LastError().toStdString(), expected.toStdString());
+    }
+}

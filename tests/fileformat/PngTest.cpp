@@ -314,6 +314,8 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
         {pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated(QByteArray(70 << 20, 0))}, pixel}), "Damaged file!"},
         {pngOf({{60000, 60000}}, {pixel}), "Damaged file!"},
         {pngOf({{1, 1}, 4, PngHeader::RGB}, {pixel}), "Invalid bit depth!"},
+        {pngOf({{1, 1}, 8, PngHeader::Palette}, {{PLTE, hex("0a141e0a")}, pixel}), "CRC error!"},
+        {pngOf({{1, 1}, 8, PngHeader::Palette}, {{PLTE, QByteArray(771, 0)}, pixel}), "Invalid palette size!"},
         {pngOf({{1, 1}}, {pixel}).chopped(18), "Missing 'IEND' chunk!"},
     };
     for (const auto& [bytes, text] : refused) {

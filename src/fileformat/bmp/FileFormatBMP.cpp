@@ -53,7 +53,8 @@ bool FileFormatBMP::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
 }
 
 bool FileFormatBMP::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] { OpenBmp(device).store(metaData); });
+    // The file is tested first, so that a device of another format is told as such also without a tree to fill.
+    return CanLoadFile(device) && metaData && guarded([&] { OpenBmp(device).store(metaData); });
 }
 
 bool FileFormatBMP::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {

@@ -123,8 +123,11 @@ void PngFileStruct::ReadPLTE() {
     if (!has(ChunkType::PLTE))
         return;
     const qint64 length = m_index.at(ChunkType::PLTE).length;
-    require(length <= 3 * mostColors && length % 3 == 0, QT_TRANSLATE_NOOP("FileFormat", "Invalid palette size!"));
+    require(length <= 3 * mostColors, QT_TRANSLATE_NOOP("FileFormat", "Invalid palette size!"));
     const Chunk chunk = criticalChunk(ChunkType::PLTE);
+    // Bytes beyond the last whole colour are not read, so that the checksum is looked for in the wrong place: refused
+    // always, also where those bytes would happen to match.
+    Chunk::requireCrc(length % 3 == 0);
     for (qsizetype i = 0; i < length; i += 3)
         m_colors.palette.push_back({chunk.field<uchar>(i), chunk.field<uchar>(i + 1), chunk.field<uchar>(i + 2)});
 }
