@@ -540,23 +540,28 @@ TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
     }
 }
 
-TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
+// Threshold keeps every set but CMYK, which becomes RGB, and asks for the registry's RGB profile in every case.
+TEST(AdjustmentFormats, ThresholdKeepsAllButCmykInTheDefaultRGBProfileAndBrightnessAsksForRGB) {
+    const ProfilePtr standard = ManagerCMM_Profile()->Get(ManagerCMM_Profile()->ProfileName(ColorSpace::RGB));
+    ASSERT_TRUE(standard);
     const ProfilePtr own(new CMM::cProfile);
-    for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {
-        ChannelSet channels = kept;
-        ChannelType type = ChannelType::UInt16;
-        ProfilePtr profile = own;
-        Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
-        EXPECT_EQ(channels, kept);
-        EXPECT_EQ(profile.get(), own.get());
-    }
-    ChannelSet channels = ChannelSet::standardChannels(ColorSpace::CMYK, true);
+    const ChannelSet lab = ChannelSet::standardChannels(ColorSpace::Lab, true);
+    const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    const std::pair<ChannelSet, ChannelSet> sets[] = {
+        {gray, gray}, {lab, lab}, {rgb, rgb}, {ChannelSet::standardChannels(ColorSpace::CMYK, true), rgba}};
+    for (const auto& [given, asked] : sets)
+        for (const ProfilePtr& before : {own, ProfilePtr(), standard}) {
+            ChannelSet channels = given;
+            ChannelType type = ChannelType::UInt16;
+            ProfilePtr profile = before;
+            Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
+            EXPECT_EQ(channels, asked);
+            EXPECT_EQ(type, ChannelType::UInt16);
+            EXPECT_EQ(profile.get(), standard.get()) << int(given.colorSpace());
+        }
+    ChannelSet channels = gray;
     ChannelType type = ChannelType::UInt16;
     ProfilePtr profile = own;
-    Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
-    EXPECT_EQ(channels, ChannelSet::standardChannels(ColorSpace::RGB, true));
-    EXPECT_FALSE(profile);
-    channels = gray;
     Adjustment_HueSaturation().MakeOriginDataFormat(channels, type, profile);
     EXPECT_EQ(channels, rgb);
     EXPECT_EQ(type, ChannelType::Float);
