@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace Nirax::Document {
 namespace {
@@ -540,8 +541,16 @@ TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
     }
 }
 
+// What an adjustment asks to work in, from a 16-bit picture of that set and profile.
+std::tuple<ChannelSet, ChannelType, const CMM::cProfile*> askedFormat(const Adjustment& adjustment, ChannelSet channels,
+                                                                      ProfilePtr profile) {
+    ChannelType type = ChannelType::UInt16;
+    adjustment.MakeOriginDataFormat(channels, type, profile);
+    return {channels, type, profile.get()};
+}
+
 // Threshold keeps every set but CMYK, which becomes RGB, and asks for the registry's RGB profile in every case.
-TEST(AdjustmentFormats, ThresholdKeepsAllButCmykInTheDefaultRGBProfileAndBrightnessAsksForRGB) {
+TEST(AdjustmentFormats, ThresholdKeepsAllButCmykInTheDefaultRGBProfileAndHueSaturationAsksForFloatRGB) {
     const ProfilePtr standard = ManagerCMM_Profile()->Get(ManagerCMM_Profile()->ProfileName(ColorSpace::RGB));
     ASSERT_TRUE(standard);
     const ProfilePtr own(new CMM::cProfile);
@@ -550,21 +559,11 @@ TEST(AdjustmentFormats, ThresholdKeepsAllButCmykInTheDefaultRGBProfileAndBrightn
     const std::pair<ChannelSet, ChannelSet> sets[] = {
         {gray, gray}, {lab, lab}, {rgb, rgb}, {ChannelSet::standardChannels(ColorSpace::CMYK, true), rgba}};
     for (const auto& [given, asked] : sets)
-        for (const ProfilePtr& before : {own, ProfilePtr(), standard}) {
-            ChannelSet channels = given;
-            ChannelType type = ChannelType::UInt16;
-            ProfilePtr profile = before;
-            Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
-            EXPECT_EQ(channels, asked);
-            EXPECT_EQ(type, ChannelType::UInt16);
-            EXPECT_EQ(profile.get(), standard.get()) << int(given.colorSpace());
-        }
-    ChannelSet channels = gray;
-    ChannelType type = ChannelType::UInt16;
-    ProfilePtr profile = own;
-    Adjustment_HueSaturation().MakeOriginDataFormat(channels, type, profile);
-    EXPECT_EQ(channels, rgb);
-    EXPECT_EQ(type, ChannelType::Float);
+        for (const ProfilePtr& before : {own, ProfilePtr(), standard})
+            EXPECT_EQ(askedFormat(Adjustment_Threshold(), given, before),
+                      std::tuple(asked, ChannelType::UInt16, standard.get()))
+                << int(given.colorSpace());
+    EXPECT_EQ(askedFormat(Adjustment_HueSaturation(), gray, own), std::tuple(rgb, ChannelType::Float, standard.get()));
 }
 
 // Those that work in RGB ask for the registry's own RGB profile, so that a picture which has it is adjusted in
