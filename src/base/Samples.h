@@ -65,9 +65,11 @@ constexpr bool isPictureType(ChannelType type) {
     return isSampleType(type) && type != ChannelType::Double;
 }
 
-/// In bytes; 0 for a code that means nothing.
+/// In bytes: a positive code is its own size, a negative code c is 1 << (~c & 31), and 0 is none. So codes below -4
+/// name elements of 16, 32, 64 … bytes, copied like raw ones (-32 gives 1 << 31, and from -33 on the sizes repeat).
 constexpr int elementSize(ChannelType type) {
-    return isSampleType(type) ? 1 << ~int(type) : type > ChannelType::None ? int(type) : 0;
+    const int code = int(type);
+    return code < 0 ? int(1u << (~code & 31)) : code;
 }
 
 template <class T>

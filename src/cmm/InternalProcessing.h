@@ -10,6 +10,8 @@ namespace Detail {
 
 /// Float Lab is real L*a*b*, and integer Lab is the version 2 encoding unchanged. Pixel storage codes both differently.
 struct sLabCoding {
+    using Plain = sPlainCoding;
+
     template <class T>
     static std::uint16_t Unpack(T sample, int channel) {
         if constexpr (std::is_same_v<T, float>)

@@ -3,7 +3,9 @@
 // Buffers differ in how they hold Lab, so everything here takes a LabCoding: a class with
 //     template <class T> static std::uint16_t Unpack(T sample, int channel);
 //     template <class T> static T Pack(std::uint16_t word, int channel);
-// for the channels 0 to 2 of a Lab pixel, with T one of std::uint8_t, std::uint16_t and float.
+// for the channels 0 to 2 of a Lab pixel, with T one of std::uint8_t, std::uint16_t and float, and
+//     using Plain = ...;
+// the coding of every other sample: sPlainCoding, or a class with its Unpack and Pack.
 #pragma once
 
 #include "cmm/XForm.h"
@@ -35,6 +37,18 @@ struct sPlainCoding {
     }
 };
 
+/// The same, but a float is packed as the word times the float nearest to 1/65535, which may be an ulp off the
+/// quotient; the conversions of pictures do so.
+struct sScaledPlainCoding : sPlainCoding {
+    template <class T>
+    static T Pack(std::uint16_t word) {
+        if constexpr (std::is_same_v<T, float>)
+            return float(word) * WordToUnit;
+        else
+            return sPlainCoding::Pack<T>(word);
+    }
+};
+
 /// A layout is a format word's order bits and at most one of these.
 inline constexpr unsigned Layout_OneChannel = 0x100000; // unpacking repeats the colour in slots 0 to 2
 inline constexpr unsigned Layout_Lab = 0x200000;
@@ -53,7 +67,7 @@ struct tAdapter {
         constexpr int repeats = Layout & Layout_OneChannel ? 2 : 0;
         for (int i = 0; i < samples; ++i) {
             const T sample = stored[StoredIndex(i, samples)];
-            working[i + repeats] = IsLab(i) ? LabCoding::Unpack(sample, i) : sPlainCoding::Unpack(sample);
+            working[i + repeats] = IsLab(i) ? LabCoding::Unpack(sample, i) : Plain::Unpack(sample);
         }
         std::fill_n(working, repeats, working[repeats]);
         return stored + samples;
@@ -63,11 +77,13 @@ struct tAdapter {
         T* stored = static_cast<T*>(destination);
         for (int i = 0; i < samples; ++i)
             stored[StoredIndex(i, samples)] =
-                IsLab(i) ? LabCoding::template Pack<T>(working[i], i) : sPlainCoding::Pack<T>(working[i]);
+                IsLab(i) ? LabCoding::template Pack<T>(working[i], i) : Plain::template Pack<T>(working[i]);
         return stored + samples;
     }
 
 private:
+    using Plain = typename LabCoding::Plain;
+
     static constexpr bool IsLab(int forward) { return Layout & Layout_Lab && forward < 3; }
 
     static constexpr int StoredIndex(int forward, int samples) {

@@ -97,3 +97,20 @@ TEST(Samples, DivisorsAndLinearMaps) {
     EXPECT_EQ(Convert(5, 0, 10, 100, 200), 150);
     EXPECT_EQ(Convert(0.25f, 0, 1, 1, 0), 0.75f);
 }
+
+// A negative code c is an element of 1 << (~c & 31) bytes, the standard types among them; a positive one its own size.
+TEST(Samples, EveryCodeHasItsElementSize) {
+    const std::pair<int, int> sizes[] = {{-1, 1},  {-2, 2},   {-3, 4},  {-4, 8}, {-5, 16}, {-6, 32},
+                                         {-7, 64}, {-8, 128}, {-33, 1}, {0, 0},  {3, 3},   {127, 127}};
+    for (const auto& [code, size] : sizes)
+        EXPECT_EQ(elementSize(ChannelType(code)), size) << code;
+    EXPECT_LT(elementSize(ChannelType(-32)), 0);
+
+    // Elements of such a code are copied as they are, and never converted into a sample type.
+    std::vector<uint8_t> element(16), copied(16);
+    for (int i = 0; i < 16; ++i)
+        element[std::size_t(i)] = uint8_t(i + 1);
+    EXPECT_TRUE(convertMemory(copied.data(), element.data(), ChannelType(-5), ChannelType(-5), 1));
+    EXPECT_EQ(copied, element);
+    EXPECT_FALSE(isConvertible(ChannelType::UInt8, ChannelType(-5)));
+}

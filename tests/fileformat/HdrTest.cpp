@@ -89,6 +89,17 @@ TEST_F(Hdr, HeaderGivesMetadataAndProfile) {
     ASSERT_TRUE(load(hdrOf("PRIMARIES=0.7 0.3 0.29 0.6 0.15 0.06 0.333 0.333 abc\n\n-Y 1 +X 1", {9})));
     EXPECT_FALSE(loaded.profile());
     EXPECT_FALSE(metaData->GetValue("/IFD0", "Primaries").isValid());
+
+    // A value is standard while the whole thousandths by which it differs, in double, lie in -2..2.
+    const std::pair<const char*, bool> borders[] = {{"0.64 0.333 0.29 0.6 0.15 0.06 0.333 0.333", true},
+                                                    {"0.64 0.33 0.29 0.597 0.15 0.06 0.333 0.333", false},
+                                                    {"0.64 0.3329 0.29 0.6 0.15 0.06 0.333 0.333", false},
+                                                    {"0.64 0.33 0.29 0.6 0.15 0.06 0.3301 0.3359", false},
+                                                    {"0.64 0.33 0.29 0.6 0.15 0.06 0.3301 0.3361", true}};
+    for (const auto& [primaries, profiled] : borders) {
+        ASSERT_TRUE(load(hdrOf(("PRIMARIES=" + std::string(primaries) + "\n\n-Y 1 +X 1").c_str(), {9})));
+        EXPECT_EQ(bool(loaded.profile()), profiled) << primaries;
+    }
 }
 
 TEST_F(Hdr, ToneMappingCentresTheMiddleAndSparesNearlyUniformPictures) {

@@ -10,6 +10,8 @@ namespace Detail {
 
 /// Planes hold Lab over each type's whole range, as ICC version 4 does; the working pixel holds version 2.
 struct sLabCoding {
+    using Plain = CMM::sScaledPlainCoding;
+
     template <class T>
     static std::uint16_t Unpack(T sample, int) {
         if constexpr (std::is_same_v<T, std::uint8_t>)

@@ -19,7 +19,7 @@ void checkFormat(const PixelFormat& format, bool hasPalette) {
             qFatal("For indexed mode, palette must be defined\n");
         if (channel != Channel::Indexed && hasPalette)
             qFatal("Unsupported ChannelId: %d with palette\n", int(channel));
-        if (!isSampleType(type))
+        if (int(type) >= 0)
             qFatal("Unsupported ChannelType: %d\n", int(type));
         if (type != format.type(0))
             qFatal("Expected ChannelType: %d\n", int(format.type(0)));

@@ -38,11 +38,19 @@ T complement(T v) {
 
 } // namespace
 
+namespace {
+
+ProfilePtr defaultRGBProfile() {
+    const DataStorage::cManagerCMM_Profile& registry = *ManagerCMM_Profile();
+    return registry.Get(registry.ProfileName(ColorSpace::RGB));
+}
+
+} // namespace
+
 void RequestRGB(ChannelSet& channels, ProfilePtr& profile) {
     if (!isRGB(channels))
         channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
-    const DataStorage::cManagerCMM_Profile& registry = *ManagerCMM_Profile();
-    profile = registry.Get(registry.ProfileName(ColorSpace::RGB));
+    profile = defaultRGBProfile();
 }
 
 // Invert
@@ -82,8 +90,7 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
 void Adjustment_Threshold::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
     if (channels.filter(ChannelFilter::Color).colorSpace() == ColorSpace::CMYK)
         channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
-    if (isRGB(channels))
-        profile = ProfilePtr();
+    profile = defaultRGBProfile();
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include "fileformat/hdr/ToneMapping.h"
 #include "fileformat/tags/TagText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -82,6 +85,14 @@ PDataNode HdrFileStruct::parsePrimaries(const QString& text) {
     }
     m_primaries = stated;
     return node;
+}
+
+// Each value matches when the whole thousandths of its difference from the standard, taken in double, lie in -2..2.
+bool HdrFileStruct::hasStandardPrimaries() const {
+    return std::ranges::equal(m_primaries.values, standardValues, [](float value, double standard) {
+        const double thousandths = std::trunc((double(value) - standard) * 1000);
+        return thousandths >= -2 && thousandths <= 2;
+    });
 }
 
 void HdrFileStruct::ReadResolutionString() {

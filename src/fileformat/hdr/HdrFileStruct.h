@@ -26,9 +26,7 @@ public:
     ISize ShownSize() const { return swapsSides(m_orientation) ? ISize(m_raster.height, m_raster.width) : m_raster; }
 
     /// Null for the standard primaries.
-    SmartPtr<cProfile> Profile() const {
-        return m_primaries.isNear(standardPrimaries) ? nullptr : m_primaries.profile();
-    }
+    SmartPtr<cProfile> Profile() const { return hasStandardPrimaries() ? nullptr : m_primaries.profile(); }
 
     // One of these. They replace the planes by upright, opaque ones of floats, mapped into 0 to 1.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
@@ -44,7 +42,11 @@ public:
     void WriteImage(const PixelPlane& plane, ProgressData* progress);
 
 private:
+    /// Red, green, blue and white of the Radiance standard, which a file without primaries has.
+    static constexpr std::array<double, 8> standardValues{0.64, 0.33, 0.29, 0.60, 0.15, 0.06, 0.333, 0.333};
     static constexpr Chromaticities standardPrimaries{{0.64f, 0.33f, 0.29f, 0.60f, 0.15f, 0.06f, 0.333f, 0.333f}};
+
+    bool hasStandardPrimaries() const;
 
     QByteArray ReadLine();
     PDataNode parseLine(const QByteArray& line);

@@ -109,6 +109,34 @@ TEST(ConversionKernels, TheInlinedGridEqualsTheTransformsOwnEvaluation) {
     }
 }
 
+// A picture's float sample comes back as its working word times the float nearest to 1/65535, which for some words
+// is an ulp off the quotient that the engine's own conversions give.
+TEST(ConversionKernels, FloatSamplesArePackedAsTheWordTimesTheReciprocal) {
+    std::vector<float> input;
+    std::vector<int> words;
+    for (int word = 0; word <= MaxWord; ++word)
+        if (float(word) * WordToUnit != float(word) / 65535.0f) {
+            words.push_back(word);
+            input.insert(input.end(), {0.5f, 0.5f, 0.5f, float(word) / 65535.0f});
+        }
+    ASSERT_FALSE(words.empty());
+    const int pixels = int(words.size());
+    const unsigned word = PixelFormat2CMM_PF({standardChannels(ColorSpace::RGB, true), ChannelType::Float});
+    const cXForm::ptr_t xform =
+        ManagerCMM_XForm()->Get(DefaultProfile(ColorSpace::RGB), word, DefaultProfile(ColorSpace::RGB), word, {});
+    ASSERT_TRUE(xform);
+    const auto kernel = MakeCompiledProcessing(xform);
+    ASSERT_TRUE(kernel);
+    std::vector<float> compiled(input.size()), plain(input.size());
+    kernel->Do(input.data(), compiled.data(), pixels);
+    cDefCMMProcessing(xform).Do(input.data(), plain.data(), pixels);
+    for (int i = 0; i < pixels; ++i) {
+        const float expected = float(words[std::size_t(i)]) * WordToUnit;
+        ASSERT_EQ(plain[std::size_t(4 * i + 3)], expected) << words[std::size_t(i)];
+        ASSERT_EQ(compiled[std::size_t(4 * i + 3)], expected) << words[std::size_t(i)];
+    }
+}
+
 TEST(ConversionKernels, LabSamplesSpanTheirWholeType) {
     using Coding = DataStorage::Detail::sLabCoding;
     for (int value = 0; value < 256; ++value) {

@@ -355,6 +355,18 @@ TEST(DataPyramidDeathTest, ALoneUserChannelIsFatal) {
     EXPECT_DEATH(DataPyramid(data, UserType3), "Unsupported ChannelId: 20");
 }
 
+// Only a type that is not negative is refused: a code below the standard types builds its levels.
+TEST(DataPyramidDeathTest, OnlyTypesThatAreNotNegativeAreFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(DataPyramid(rawChannelType(2), {10, 10}), "Unsupported ChannelType: 2");
+    const DataPyramid wide(ChannelType(-5), {100, 70});
+    ASSERT_EQ(wide.levelCount(), 2);
+    EXPECT_EQ(wide.level(1).channelType(Channel::Alpha), ChannelType(-5));
+    EXPECT_EQ(wide.channelReadOnly(Channel::Alpha)->elementSize(), 16);
+    // Its coarser level is read without harm, though nothing is averaged in such elements.
+    EXPECT_EQ(PixelPlane(wide.level(1)).size(), (ISize{50, 35}));
+}
+
 TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
     DataPyramid a(photo()), b;
     Signals seenA(a), seenB(b);

@@ -20,9 +20,29 @@ DataChannel sevens(ISize size) {
 }
 
 TEST(DataChannel, RefusesTypesThatTilesCannotHold) {
-    for (ChannelType type : {ChannelType::None, rawChannelType(128), ChannelType(-9)})
+    // A tile holds elements of at most 127 bytes: -8 would be 128, -9 256, -32 a negative size.
+    for (ChannelType type :
+         {ChannelType::None, rawChannelType(128), ChannelType(-8), ChannelType(-9), ChannelType(-32)})
         EXPECT_THROW(DataChannel({1, 1}, type), std::runtime_error);
     EXPECT_THROW(sevens({1, 1}).pointer_by_number(1), std::out_of_range);
+}
+
+// The codes below the standard types are elements of 16, 32 and 64 bytes, kept and copied as they are.
+TEST(DataChannel, CodesBelowTheSampleTypesHoldWideElements) {
+    for (const auto& [type, size] : {std::pair{ChannelType(-5), 16}, {ChannelType(-6), 32}, {ChannelType(-7), 64}}) {
+        DataChannel channel({100, 70}, type);
+        ASSERT_EQ(channel.elementSize(), size);
+        const auto bytes = std::size_t(size);
+        std::vector<std::uint8_t> value(bytes), back(bytes);
+        for (int i = 0; i < size; ++i)
+            value[std::size_t(i)] = std::uint8_t(3 * i + 1);
+        channel.fillRect({10, 5, 80, 60}, value.data());
+        DataChannel copy({100, 70}, type);
+        copy.copy(channel, channel.rect(), {});
+        EXPECT_TRUE(copy.isMonotone(IRect{10, 5, 80, 60}, back.data())) << size;
+        EXPECT_EQ(back, value) << size;
+        EXPECT_FALSE(copy.isMonotone(IRect{0, 0, 11, 6})) << size;
+    }
 }
 
 TEST(DataChannel, HugeUniformChannelsAndCopiesCostNoTiles) {

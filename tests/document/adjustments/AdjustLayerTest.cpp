@@ -1,6 +1,7 @@
 // Adjustment layers composited by the scene graph, in documents of several colour spaces.
 
 #include "document/AdjustLayer.h"
+#include "cmm/GammaTable.h"
 #include "datastorage/transfer/ChannelTransfer.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
@@ -68,6 +69,38 @@ TEST(AdjustLayer, GreyAndCmykDocumentsTakeBrightnessAndContrast) {
     EXPECT_GT(compositeAt(documentOf(ColorSpace::Gray, 100, brighter()), Channel::Gray), 150);
     // Ink runs the other way: brighter means less of it.
     EXPECT_LT(compositeAt(documentOf(ColorSpace::CMYK, 100, brighter()), Channel::Cyan), 60);
+}
+
+// Threshold works on the document's own numbers, in every space: the level of 50 % is 127, and a and b become the
+// neutral 127. A working copy in another profile must not move a sample across the level.
+TEST(AdjustLayer, ThresholdTurnsEverySpaceBlackAndWhite) {
+    const auto middle = [] {
+        auto* adjustment = new Adjustment_Threshold;
+        adjustment->SetParams({50});
+        return adjustment;
+    };
+    const std::tuple<ColorSpace, Channel, std::uint8_t, std::uint8_t> cases[] = {
+        {ColorSpace::RGB, Channel::Red, 127, 0},   {ColorSpace::RGB, Channel::Green, 128, 255},
+        {ColorSpace::Gray, Channel::Gray, 127, 0}, {ColorSpace::Gray, Channel::Gray, 128, 255},
+        {ColorSpace::Lab, Channel::L, 127, 0},     {ColorSpace::Lab, Channel::L, 128, 255},
+        {ColorSpace::Lab, Channel::A, 200, 127},   {ColorSpace::Lab, Channel::B, 20, 127},
+    };
+    for (const auto& [space, channel, value, expected] : cases)
+        EXPECT_EQ(compositeAt(documentOf(space, value, middle()), channel), expected)
+            << int(space) << ' ' << int(channel) << ' ' << int(value);
+
+    // The same in a grey document of its own, linear profile: the copy in the RGB profile converts nothing.
+    const float gamma = 1.0f;
+    CMM::sCIExyY white;
+    white.SetWhitePointFromTemp(CMM::D65Kelvin);
+    const CMM::cGammaTable curve = CMM::cGammaTable().Build(256, CMM::Curve_Gamma, &gamma);
+    const ProfilePtr linear = CMM::cProfile::CreateGray(&white, &curve);
+    ASSERT_TRUE(linear);
+    for (const auto& [value, expected] : {std::pair<std::uint8_t, std::uint8_t>{127, 0}, {128, 255}}) {
+        DocumentData::ptr_t document = documentOf(ColorSpace::Gray, value, middle());
+        document.rw()->SetProfile(linear);
+        EXPECT_EQ(compositeAt(document, Channel::Gray), expected) << int(value);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace Nirax::Document {
 namespace {
@@ -550,26 +551,29 @@ TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
     }
 }
 
-TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
-    const ProfilePtr own(new CMM::cProfile);
-    for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {
-        ChannelSet channels = kept;
-        ChannelType type = ChannelType::UInt16;
-        ProfilePtr profile = own;
-        Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
-        EXPECT_EQ(channels, kept);
-        EXPECT_EQ(profile.get(), own.get());
-    }
-    ChannelSet channels = ChannelSet::standardChannels(ColorSpace::CMYK, true);
+// What an adjustment asks to work in, from a 16-bit picture of that set and profile.
+std::tuple<ChannelSet, ChannelType, const CMM::cProfile*> askedFormat(const Adjustment& adjustment, ChannelSet channels,
+                                                                      ProfilePtr profile) {
     ChannelType type = ChannelType::UInt16;
-    ProfilePtr profile = own;
-    Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
-    EXPECT_EQ(channels, ChannelSet::standardChannels(ColorSpace::RGB, true));
-    EXPECT_FALSE(profile);
-    channels = gray;
-    Adjustment_HueSaturation().MakeOriginDataFormat(channels, type, profile);
-    EXPECT_EQ(channels, rgb);
-    EXPECT_EQ(type, ChannelType::Float);
+    adjustment.MakeOriginDataFormat(channels, type, profile);
+    return {channels, type, profile.get()};
+}
+
+// Threshold keeps every set but CMYK, which becomes RGB, and asks for the registry's RGB profile in every case.
+TEST(AdjustmentFormats, ThresholdKeepsAllButCmykInTheDefaultRGBProfileAndHueSaturationAsksForFloatRGB) {
+    const ProfilePtr standard = ManagerCMM_Profile()->Get(ManagerCMM_Profile()->ProfileName(ColorSpace::RGB));
+    ASSERT_TRUE(standard);
+    const ProfilePtr own(new CMM::cProfile);
+    const ChannelSet lab = ChannelSet::standardChannels(ColorSpace::Lab, true);
+    const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    const std::pair<ChannelSet, ChannelSet> sets[] = {
+        {gray, gray}, {lab, lab}, {rgb, rgb}, {ChannelSet::standardChannels(ColorSpace::CMYK, true), rgba}};
+    for (const auto& [given, asked] : sets)
+        for (const ProfilePtr& before : {own, ProfilePtr(), standard})
+            EXPECT_EQ(askedFormat(Adjustment_Threshold(), given, before),
+                      std::tuple(asked, ChannelType::UInt16, standard.get()))
+                << int(given.colorSpace());
+    EXPECT_EQ(askedFormat(Adjustment_HueSaturation(), gray, own), std::tuple(rgb, ChannelType::Float, standard.get()));
 }
 
 // Those that work in RGB ask for the registry's own RGB profile, so that a picture which has it is adjusted in
