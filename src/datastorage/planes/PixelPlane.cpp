@@ -153,8 +153,13 @@ bool PixelPlane::setDataType(ChannelType type, bool convert) {
     for (SmartPtr<DataChannel>& data : m_channels) {
         if (!data || data->type() == type)
             continue;
-        if (isSampleType(data->type()) && isSampleType(type))
-            data = convert ? makeSmart<DataChannel>(*data, type) : makeSmart<DataChannel>(data->size(), type);
+        // Standard codes beyond the sample types hold no samples to convert, so they are only ever replaced by zeros;
+        // one whose elements a tile cannot hold stays as it is.
+        const bool standard = int(data->type()) < 0 && int(type) < 0;
+        if (convert && isSampleType(data->type()) && isSampleType(type))
+            data = makeSmart<DataChannel>(*data, type);
+        else if (!convert && standard && elementSize(type) >= 1 && elementSize(type) <= maxElementSize)
+            data = makeSmart<DataChannel>(data->size(), type);
         else
             allChanged = false;
     }

@@ -101,6 +101,17 @@ TEST(PixelPlane, TracksTheCommonType) {
     EXPECT_FALSE(plane.setDataType(ChannelType::Float, true));
     EXPECT_EQ(plane.channelType(Red), ChannelType::Float);
     EXPECT_TRUE(plane.check());
+
+    // A standard code beyond the sample types is only ever a new channel of zeros: nothing converts into it.
+    const auto wide = ChannelType(-5);
+    PixelPlane gray = seededPlane({Gray}, ChannelType::UInt8, {70, 10}, 2);
+    EXPECT_FALSE(gray.setDataType(wide, true));
+    EXPECT_EQ(gray.channelType(Gray), ChannelType::UInt8);
+    EXPECT_TRUE(gray.setDataType(wide, false));
+    EXPECT_EQ(gray.channelType(), wide);
+    EXPECT_TRUE(gray.channelReadOnly(Gray)->isMonotone());
+    EXPECT_TRUE(gray.setDataType(ChannelType(-8), false)) << "no tile holds its elements: the channel stays";
+    EXPECT_EQ(gray.channelType(Gray), wide);
 }
 
 TEST(PixelPlane, SharesChannelsUntilTheyAreWritten) {
