@@ -335,6 +335,7 @@ TEST_F(Paint, ShowsEveryColorSpaceSampleTypeAndChannelFilter) {
         {ColorSpace::RGB, {0.2f, 0.4f, 0.6f}, {}, 0xFF336699},
         {ColorSpace::RGB, {0.2f, 0.4f, 0.6f}, {Red, Green}, 0xFF336600},
         {ColorSpace::RGB, {0.2f, 0.4f, 0.6f}, {Blue}, 0xFF999999},
+        {ColorSpace::RGB, {0.2f, 0.4f, 0.6f}, {Red, Cyan}, 0xFF336699}, // of two models: all colours
         {ColorSpace::CMYK, {0, 0, 0, 0}, {}, white},
         {ColorSpace::CMYK, {0, 0, 1, 1}, {Cyan, Magenta}, white},
         {ColorSpace::CMYK, {0, 0, 0, 0.8f}, {Black}, 0xFF333333},

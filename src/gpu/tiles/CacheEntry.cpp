@@ -16,8 +16,10 @@ constexpr ChannelType byteType = ChannelType::UInt8;
 
 ChannelSet shownChannels(const DataPyramid& pyramid, const ChannelSet& filter) {
     const ChannelSet colors = pyramid.channelSet(ChannelFilter::Color);
-    const ChannelSet wanted = filter & colors;
-    return wanted.empty() ? colors : wanted;
+    // A filter of another colour model, or of several, does not fit the picture: it shows all its colours.
+    const ChannelSet wanted = filter.filter(ChannelFilter::Color);
+    const bool fits = !wanted.empty() && wanted.incompleteColorSpace() == colors.incompleteColorSpace();
+    return fits && !(wanted & colors).empty() ? wanted & colors : colors;
 }
 
 ChannelSet withAlpha(ChannelSet channels, bool alpha) {
