@@ -6,6 +6,7 @@
 #include "platform/Pasteboard.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -21,6 +22,20 @@ public:
     static NiraxApplication* running() { return qobject_cast<NiraxApplication*>(instance()); }
 
     const QString& currentLanguage() const { return m_languages.current(); }
+
+    /// Connects languageChanged() to the receiver's slot that sets its texts again, when this application runs.
+    template <class Receiver, class Slot>
+    static void followLanguage(Receiver* receiver, Slot retranslate) {
+        if (const NiraxApplication* application = running())
+            connect(application, &NiraxApplication::languageChanged, receiver, retranslate);
+    }
+
+    /// Whether a widget that follows the language must set its texts on this change event: on the toolkit's language
+    /// event only where no application of ours runs. Here languageChanged() has set them first, and the event, which
+    /// comes after it, would set them a second time.
+    static bool takesLanguageEvent(const QEvent* event) {
+        return event->type() == QEvent::LanguageChange && !running();
+    }
 
     /// Lists the offered languages, each with its code as user data, and selects the current one.
     void fillLangList(QComboBox* chooser) const { m_languages.fillChooser(*chooser); }

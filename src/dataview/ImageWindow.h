@@ -105,6 +105,7 @@ public:
     void SetSplitSwapped(bool swapped);
     eSplitIndex SplitTabbedIndex() const;
     void SetSplitTabbedIndex(eSplitIndex index, bool emitSignal = true);
+    /// The title is an untranslated key of the context "ImageWindow" (see paneTitleKeys), or empty for none.
     void SetSplitTitles(eSplitIndex index, const QString& title);
 
     // Looks: read from the master pane, set on both.

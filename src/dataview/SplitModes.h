@@ -1,6 +1,8 @@
 // The vocabulary of an image window's one or two panes.
 #pragma once
 
+#include <QtGlobal>
+
 namespace Nirax::DataView {
 
 enum eSplitMode {
@@ -21,6 +23,11 @@ enum eSplitDirection {
 enum ePaneMask { MasterPane = 1, SlavePane = 2, BothPanes = 3 };
 
 inline constexpr eSplitIndex splitIndices[] = {SplitIndexMaster, SplitIndexSlave};
+
+/// The panes' own titles, by index: untranslated keys of the context "ImageWindow", which the window translates
+/// again at each switch of language.
+inline constexpr const char* paneTitleKeys[] = {QT_TRANSLATE_NOOP("ImageWindow", "After"),
+                                                QT_TRANSLATE_NOOP("ImageWindow", "Before")};
 
 constexpr ePaneMask OnlyPane(eSplitIndex index) {
     return index == SplitIndexMaster ? MasterPane : SlavePane;

@@ -32,6 +32,9 @@ PictureView::PictureView(const OpenPicture& picture, DataView::ImageWindow* wind
 
 PictureView::~PictureView() {
     hideProgress();
+    // The picture outlives the view, but not the image window's second pane, which still shows it while comparing.
+    if (m_comparing)
+        m_window->SlaveViewport()->Disconnect(&m_picture.data().source);
     connectPyramid(nullptr);
     m_window->SetNavigator(nullptr);
 }
@@ -74,8 +77,8 @@ void PictureView::compare(bool on) {
             return;                       // A tool is at work.
         m_window->SetSplitSwapped(false); // Before, in the second pane, on the left, as the tabs read.
         m_window->SlaveViewport()->Connect(&m_picture.data().source);
-        m_window->SetSplitTitles(SplitIndexSlave, tr("Before"));
-        m_window->SetSplitTitles(SplitIndexMaster, tr("After"));
+        for (eSplitIndex pane : splitIndices) // Keys, which the window translates again at a switch of language.
+            m_window->SetSplitTitles(pane, paneTitleKeys[pane]);
     } else {
         m_window->SlaveViewport()->Disconnect(&m_picture.data().source);
         m_window->SetSplitMode(SplitSingle);

@@ -216,11 +216,10 @@ void PluginUI::connectCollaborators() {
 }
 
 void PluginUI::setLang() {
+    // The settings and the decoration follow the application's language signal, which comes first.
     m_form->retranslateUi(this);
-    m_form->settings->Retranslate();
     m_form->express->copyTexts();
     m_settingsTabs->copyTexts();
-    m_form->decoration->Retranslate();
     m_form->tabDecoration->setStatusTip(m_form->decoration->statusTip());
 
     // The form has given the new tips to the buttons, which lose them unless their actions have them too.

@@ -1,10 +1,18 @@
 #include "postfxui/PostPanel.h"
 
+#include "app/NiraxApplication.h"
+
 #include <QEvent>
 
 #include <algorithm>
 
 namespace Nirax {
+
+// The connection calls the panel's own Retranslate(), which is only there once the panel is built: the signal comes
+// on this thread, never during construction.
+PostPanel::PostPanel(QWidget* parent) : QWidget(parent) {
+    NiraxApplication::followLanguage(this, &PostPanel::Retranslate);
+}
 
 // A field that loses the focus as the window closes commits its value, which must not reach a half destroyed panel.
 PostPanel::~PostPanel() {
@@ -24,7 +32,7 @@ QSize PostPanel::minimumSizeHint() const {
 }
 
 void PostPanel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (NiraxApplication::takesLanguageEvent(event))
         Retranslate();
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,5 @@
-// The base of the post-effect panel and of its tabs: a form that follows the language, and reports the user's changes
-// but not the program's. GUI thread only.
+// The base of the post-effect panel and of its tabs: a form that follows the application's language signal, and reports
+// the user's changes but not the program's. GUI thread only.
 #pragma once
 
 #include "settings/BasePreset.h"
@@ -24,6 +24,7 @@ public:
     QSize minimumSizeHint() const override;
 
 public slots:
+    /// Sets the texts again; connected to the application's language signal.
     virtual void Retranslate() = 0;
 
 signals:
@@ -31,7 +32,7 @@ signals:
     void valueChanged();
 
 protected:
-    explicit PostPanel(QWidget* parent) : QWidget(parent) {}
+    explicit PostPanel(QWidget* parent);
 
     void changeEvent(QEvent* event) override;
 

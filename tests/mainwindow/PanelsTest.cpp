@@ -9,6 +9,7 @@
 #include "mainwindow/panels/HintsPanel.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "style/StyleManager.h"
+#include "support/LanguageSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,6 +202,27 @@ TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
     EXPECT_EQ(edits.count(), 1);
     window->showSettings(BasePreset());
     EXPECT_EQ(copies[2]->intValue(), 10);
+}
+
+// In the window too the effect settings and the decoration follow the application's language signal, and the
+// window's own texts, which the toolkit's event sets, set theirs no second time.
+TEST_F(Panels, TheSettingsAndTheDecorationTakeTheLanguageOnceASwitch) {
+    const struct {
+        const char* name;
+        const char* property;
+        const char* german;
+        const char* english;
+    } cases[] = {{"fractInvert_1", "text", "Umkehrung", "Inversion"},
+                 {"decoration", "windowTitle", "Dekoration", "Decoration"},
+                 {"frameIsApply", "text", "Rahmen", "Frame"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const SwitchedText german = switchLanguage("de", find(each.name), each.property);
+        EXPECT_EQ(german.text.toStdString(), each.german);
+        EXPECT_TRUE(german.setOnce);
+        EXPECT_EQ(switchLanguage("en", find(each.name), each.property).text.toStdString(), each.english);
+    }
+    EXPECT_EQ(find("tabDecoration")->statusTip(), find("decoration")->statusTip());
 }
 
 TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {

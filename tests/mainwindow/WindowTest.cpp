@@ -13,6 +13,7 @@
 #include "publishui/LoginPage.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
+#include "support/LanguageSwitch.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -254,6 +255,29 @@ TEST_F(Window, BeforeAndAfterSideBySideMoveTogether) {
     EXPECT_EQ(view->SplitMode(), DataView::SplitSingle);
     EXPECT_EQ(window->view().side(), PictureView::Side::Before);
     EXPECT_FALSE(view->SlaveViewport()->IsConnected(&picture().data().source));
+}
+
+// The panes keep the image window's own keys, so a comparison begun in one language reads the next after a switch.
+TEST_F(Window, TheComparedPanesAreTitledInTheLanguageOfTheMoment) {
+    NiraxApplication::running()->switchLanguage("de");
+    letLanguageEventsThrough();
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    click("btnRun");
+    settle();
+    click("tabCompare");
+    settle();
+    const auto* view = window->findChild<DataView::ImageWindow*>();
+    ASSERT_EQ(view->SplitMode(), DataView::SplitSideBySide);
+    const auto titles = [&] {
+        return (view->SlaveViewport()->Title() + " | " + view->MasterViewport()->Title()).toStdString();
+    };
+    EXPECT_EQ(titles(), "Vorher | Nachher");
+    for (const auto& [language, expected] : {std::pair{"fr", "Avant | Après"}, {"en", "Before | After"}}) {
+        NiraxApplication::running()->switchLanguage(language);
+        letLanguageEventsThrough();
+        EXPECT_EQ(titles(), expected) << language;
+    }
+    // The window then closes while it compares, as when the user quits.
 }
 
 TEST(ActionTexts, ButtonsShowTheMenuTextWithoutItsAccelerator) {

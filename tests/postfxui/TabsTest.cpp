@@ -5,9 +5,11 @@
 #include "postfxui/canvas/PostSurfUI.h"
 #include "postfxui/frame/PostFrameUI.h"
 #include "postfxui/signature/PostSignUI.h"
+#include "support/LanguageSwitch.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +21,8 @@
 namespace {
 
 using namespace Nirax;
+using Test::SwitchedText;
+using Test::switchLanguage;
 
 /// The address of a red picture of 40 x 20.
 QString redMark() {
@@ -97,6 +101,35 @@ TEST(SignatureTab, TakesTheApplicationsLanguageAtOnceAndOnce) {
     EXPECT_EQ(tab.times, 1);
     NiraxApplication::running()->switchLanguage("en");
     EXPECT_EQ(outline->text(), "Outline");
+}
+
+// The post-effect panel, its frame and canvas tabs and their texture choosers follow the application's language signal
+// at once, and the toolkit's events after it set no text again.
+TEST(PostEffectPanel, ItsTabsAndChoosersTakeTheApplicationsLanguageAtOnceAndOnce) {
+    PostArtUI panel;
+    panel.show();
+    struct Case {
+        QObject* holder;
+        const char* property;
+        const char* german;
+        const char* english;
+    };
+    std::vector<Case> cases = {
+        {&panel, "windowTitle", "Dekoration", "Decoration"},
+        {panel.findChild<QCheckBox*>("frameIsApply"), "text", "Rahmen", "Frame"},
+        {panel.findChild<QCheckBox*>("faceIsApply"), "text", "Leinwand verwenden", "Use Canvas"}};
+    for (QLabel* library : panel.findChildren<QLabel*>("labelLib"))
+        cases.push_back({library, "text", "Bibliothek", "Library"});
+    ASSERT_EQ(cases.size(), 6u) << "The canvas chooser and the frame's two";
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        ASSERT_TRUE(each.holder) << index;
+        SCOPED_TRACE(std::to_string(index) + " " + each.english);
+        const SwitchedText german = switchLanguage("de", each.holder, each.property);
+        EXPECT_EQ(german.text.toStdString(), each.german);
+        EXPECT_TRUE(german.setOnce);
+        EXPECT_EQ(switchLanguage("en", each.holder, each.property).text.toStdString(), each.english);
+    }
 }
 
 TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {

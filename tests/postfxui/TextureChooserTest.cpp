@@ -6,6 +6,7 @@
 #include "support/MouseDriver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -142,6 +143,22 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "Flat"));
     EXPECT_EQ(itemsOf(combo), QStringList({"Flat", "Custom..."}));
     EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
+}
+
+// The chooser leaves all change events but a style change alone; its controls, which get a new font themselves, lay it
+// out again.
+TEST(TextureChooser, FollowsALargerFontWithoutTheBaseHandler) {
+    NiraxZipItem chooser;
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    const auto* library = chooser.findChild<QLabel*>("labelLib");
+    const QSize label = library->size();
+    const QSize least = chooser.minimumSizeHint();
+    QFont larger = chooser.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    chooser.setFont(larger);
+    EXPECT_TRUE(eventually([&] { return library->height() > label.height() && library->width() > label.width(); }));
+    EXPECT_GT(chooser.minimumSizeHint().height(), least.height());
 }
 
 TEST(TextureChooser, OnlyAPictureOfAListedFolderMovesTheCombo) {

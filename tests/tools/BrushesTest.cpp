@@ -3,6 +3,7 @@
 
 #include "gui/ParamRow.h"
 #include "postfx/BasePostFilter.h"
+#include "support/LanguageSwitch.h"
 #include "support/Waiting.h"
 #include "tools/brushes/BrushUndoRedo.h"
 #include "tools/brushes/DodgeBurnTool.h"
@@ -417,6 +418,20 @@ TEST_F(Brushes, ThePopupHoldsItsControlsSixPixelsInsideAndTwoApart) {
                     above = std::max(above, control->geometry().bottom() + 1);
             EXPECT_EQ(button->y() - above, 2);
         }
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
+}
+
+// An open popup's texts follow the application's language signal, and the toolkit's events after it set none again.
+TEST_F(Brushes, ThePopupTakesTheApplicationsLanguageAtOnceAndOnce) {
+    forEachBrush([&] {
+        QWidget* popup = openPopup();
+        ASSERT_TRUE(popup);
+        auto* size = popup->findChild<GUI::ParamRow*>();
+        const SwitchedText german = switchLanguage("de", size);
+        EXPECT_EQ(german.text.toStdString(), "Größe, px");
+        EXPECT_TRUE(german.setOnce);
+        EXPECT_EQ(switchLanguage("en", size).text.toStdString(), "Size, px");
         QTest::keyClick(popup, Qt::Key_Escape);
     });
 }

@@ -315,17 +315,6 @@
     </message>
 </context>
 <context>
-    <name>Nirax::PictureView</name>
-    <message>
-        <source>Before</source>
-        <translation>Vorher</translation>
-    </message>
-    <message>
-        <source>After</source>
-        <translation>Nachher</translation>
-    </message>
-</context>
-<context>
     <name>Nirax::PresetFile</name>
     <message>
         <source>A value has no valid key.</source>

@@ -313,17 +313,6 @@
     </message>
 </context>
 <context>
-    <name>Nirax::PictureView</name>
-    <message>
-        <source>Before</source>
-        <translation>ビフォー</translation>
-    </message>
-    <message>
-        <source>After</source>
-        <translation>アフター</translation>
-    </message>
-</context>
-<context>
     <name>Nirax::PresetFile</name>
     <message>
         <source>A value has no valid key.</source>

@@ -317,17 +317,6 @@
     </message>
 </context>
 <context>
-    <name>Nirax::PictureView</name>
-    <message>
-        <source>Before</source>
-        <translation>До</translation>
-    </message>
-    <message>
-        <source>After</source>
-        <translation>После</translation>
-    </message>
-</context>
-<context>
     <name>Nirax::PresetFile</name>
     <message>
         <source>A value has no valid key.</source>

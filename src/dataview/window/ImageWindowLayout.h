@@ -50,8 +50,9 @@ public:
     /// In the tabbed mode this only checks the tab, and OnTabClicked switches the panes.
     void SetSplitTabbedIndex(eSplitIndex index);
     void OnTabClicked(eSplitIndex index);
-    /// The title is a key of the context "ImageWindow".
+    /// The title is an untranslated key of the context "ImageWindow", or empty for none.
     void SetSplitTitles(eSplitIndex index, const QString& title);
+    /// Translates the titles again, after a switch of language; a pane without a key keeps its texts.
     void RetranslateTabs();
     /// Puts each pane's title in its outer corner.
     void UpdateTitlesAligment();
@@ -98,6 +99,9 @@ private:
     void Rearrange();
     void UpdateSplitterLine();
     void UpdateTitles();
+    QString TitleText(eSplitIndex index) const;
+    /// Puts the translated title on the tab, and on the pane while both panes show.
+    void ShowTitle(eSplitIndex index);
     void SetTabbedIndex(eSplitIndex index);
 
     MultiViewport& m_view;
@@ -112,8 +116,7 @@ private:
     QPointer<QWidget> m_progress;
     NativeWindowWidget* m_progressHost = nullptr;
 
-    std::array<QString, 2> m_titles{QT_TRANSLATE_NOOP("ImageWindow", "After"),
-                                    QT_TRANSLATE_NOOP("ImageWindow", "Before")};
+    std::array<QString, 2> m_titles{paneTitleKeys[SplitIndexMaster], paneTitleKeys[SplitIndexSlave]};
     eSplitIndex m_tabbedIndex = SplitIndexMaster;
     std::optional<IPoint> m_grab;
     IRect m_viewArea; ///< What the last geometry pass left for the panes.

@@ -146,14 +146,28 @@ void ImageWindowLayout::UpdateSplitterLine() {
 }
 
 void ImageWindowLayout::SetSplitTitles(eSplitIndex index, const QString& title) {
-    m_titles.at(index) = title;
-    RetranslateTabs();
+    if (m_titles.at(index) == title)
+        return;
+    m_titles[index] = title;
+    ShowTitle(index);
 }
 
 void ImageWindowLayout::RetranslateTabs() {
-    for (eSplitIndex index : splitIndices)
-        Tab(index)->setText(QCoreApplication::translate("ImageWindow", m_titles[index].toUtf8().constData()));
-    UpdateTitles();
+    for (eSplitIndex index : splitIndices) {
+        if (!m_titles[index].isEmpty())
+            ShowTitle(index);
+    }
+}
+
+QString ImageWindowLayout::TitleText(eSplitIndex index) const {
+    const QString& key = m_titles.at(index);
+    return key.isEmpty() ? QString() : QCoreApplication::translate("ImageWindow", key.toUtf8().constData());
+}
+
+void ImageWindowLayout::ShowTitle(eSplitIndex index) {
+    Tab(index)->setText(TitleText(index));
+    if (FastViewport* pane = m_view.Viewport(index); pane && IsNeedTitles())
+        pane->SetTitle(TitleText(index));
 }
 
 bool ImageWindowLayout::IsNeedTitles() const {
@@ -167,12 +181,13 @@ void ImageWindowLayout::SetVisibleTabs(bool visible) {
     }
 }
 
+// A pane without a title key keeps what it shows.
 void ImageWindowLayout::UpdateTitles() {
     for (eSplitIndex index : splitIndices) {
         FastViewport* pane = m_view.Viewport(index);
-        if (!pane)
+        if (!pane || m_titles[index].isEmpty())
             continue;
-        pane->SetTitle(IsNeedTitles() ? Tab(index)->text() : QString());
+        pane->SetTitle(IsNeedTitles() ? TitleText(index) : QString());
     }
     UpdateTitlesAligment();
 }

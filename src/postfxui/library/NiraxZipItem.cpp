@@ -1,5 +1,6 @@
 #include "postfxui/library/NiraxZipItem.h"
 
+#include "app/NiraxApplication.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "postfx/library/PictureUrl.h"
@@ -69,6 +70,7 @@ NiraxZipItem::NiraxZipItem(QWidget* parent)
     connect(m_form->comboLib, &QComboBox::currentIndexChanged, this, &NiraxZipItem::OnComboLibIndexChanged);
     connect(m_form->listArchive, &QListView::clicked, this, &NiraxZipItem::OnListArchiveActivated);
     connect(m_form->btnIcoItem, &QToolButton::clicked, this, [this] { OnFrameBtnClicked(); });
+    NiraxApplication::followLanguage(this, &NiraxZipItem::Retranslate);
 }
 
 NiraxZipItem::~NiraxZipItem() {
@@ -299,12 +301,11 @@ void NiraxZipItem::OnStyleChanged() {
     m_form->listArchive->setGridSize(cell);
 }
 
+// The texts follow the application's language signal. The base handler only repaints the chooser and relayouts it,
+// which its controls, getting the same events, ask for themselves.
 void NiraxZipItem::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange)
         OnStyleChanged();
-    else if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }
 
 // Only now is the list's width known.

@@ -48,8 +48,6 @@ PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), m_form(std::make_un
     setUpPlacement();
     connect(m_form->signBoxText, &QGroupBox::clicked, this, &PostSignUI::my_signApplyChanged);
     connect(m_form->signBoxImage, &QGroupBox::clicked, this, &PostSignUI::my_signApplyChanged);
-    if (const NiraxApplication* application = NiraxApplication::running())
-        connect(application, &NiraxApplication::languageChanged, this, &PostSignUI::Retranslate);
 }
 
 PostSignUI::~PostSignUI() = default;
@@ -360,12 +358,4 @@ void PostSignUI::my_signFontFamily_activated(int index) {
 
 void PostSignUI::Retranslate() {
     m_form->retranslateUi(this);
-}
-
-// Under the application the tab follows its language signal, and the toolkit's event that comes after it would set
-// the same texts once more.
-void PostSignUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && NiraxApplication::running())
-        return QWidget::changeEvent(event);
-    PostPanel::changeEvent(event);
 }

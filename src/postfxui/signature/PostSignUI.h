@@ -40,9 +40,6 @@ public:
 
     void Retranslate() override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 public slots:
     /// A click on one of the two groups, which exclude each other; from any other sender, a change of rendering.
     void my_signApplyChanged();

@@ -1,5 +1,6 @@
 #include "tools/brushes/BrushPopup.h"
 
+#include "app/NiraxApplication.h"
 #include "gui/ContextUiEvent.h"
 #include "gui/NiraxParam.h"
 #include "gui/PowerParam.h"
@@ -175,7 +176,7 @@ bool BrushPopup::event(QEvent* event) {
     // The toolkit passes a hint on only as far as the nearest window.
     if (event->type() == QEvent::StatusTip)
         return QCoreApplication::sendEvent(parentWidget(), event);
-    if (event->type() == QEvent::LanguageChange)
+    if (NiraxApplication::takesLanguageEvent(event))
         Retranslate();
     return QWidget::event(event);
 }

@@ -7,8 +7,12 @@
 namespace Nirax {
 
 BrushTool::BrushTool(int maxSize, int strengthPercent) : maxSize(maxSize), m_strengthPercent(strengthPercent) {
-    if (const auto* application = NiraxApplication::running())
-        connect(application, &NiraxApplication::languageChanged, this, &BrushTool::Retranslate);
+    NiraxApplication::followLanguage(this, &BrushTool::Retranslate);
+}
+
+void BrushTool::RetranslatePopup() {
+    if (m_contextPopup)
+        m_contextPopup->Retranslate();
 }
 
 BrushTool::~BrushTool() = default;

@@ -90,7 +90,7 @@ public slots:
     void ExecContextUI();
     /// Closes the open popup, if any; unless `accepted`, the settings it opened with come back.
     void AcceptContextUI(bool accepted);
-    /// Follows the language; the popups set their own texts.
+    /// Follows the application's language signal; a brush sets its popup's texts.
     virtual void Retranslate() {}
     void SignalFromWorkThread(int tag, const void*);
 
@@ -109,6 +109,8 @@ protected:
     virtual void TransactionBegin();
 
     virtual BrushPopup* MakeContextUI() = 0;
+    /// Sets the texts of the popup again, if one is open.
+    void RetranslatePopup();
     // The rows that all popups have.
     BrushSetting sizeSetting();
     BrushSetting hardnessSetting(int repeatTime);

@@ -24,6 +24,7 @@ public slots:
     /// The range that the item of the popup's list at `index` holds.
     void setRangeMode(int index);
     void setDefaults() override;
+    void Retranslate() override { RetranslatePopup(); }
 
 private:
     void TransactionBegin() override;

@@ -24,6 +24,7 @@ public slots:
     void setSourceOne(bool restoreOriginal) { m_restoreOriginal = restoreOriginal; }
     /// Only from the popup, while it exists: the source stays.
     void setDefaults() override;
+    void Retranslate() override { RetranslatePopup(); }
 
 private:
     void TransactionBegin() override;

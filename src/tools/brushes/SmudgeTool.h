@@ -21,6 +21,7 @@ public:
     static Segment segmentOf(DPoint a, DPoint b, int size);
 
     void OnDisconnectImageWindow() override;
+    void Retranslate() override { RetranslatePopup(); }
 
 private:
     void TransactionBegin() override;

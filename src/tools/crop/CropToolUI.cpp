@@ -75,8 +75,7 @@ CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_form(std::make_uniq
 
     OnStyleChanged();
     Retranslate();
-    if (const NiraxApplication* application = NiraxApplication::running())
-        connect(application, &NiraxApplication::languageChanged, this, &CropToolUI::Retranslate);
+    NiraxApplication::followLanguage(this, &CropToolUI::Retranslate);
 }
 
 CropToolUI::~CropToolUI() = default;
@@ -338,10 +337,8 @@ void CropToolUI::Retranslate() {
     list->setItemText(OriginalEntry, QCoreApplication::translate("CropToolUIClass", "Original"));
 }
 
-// Under the application the panel follows its language signal, and the toolkit's event that comes after it would set
-// the same texts once more.
 void CropToolUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && !NiraxApplication::running())
+    if (NiraxApplication::takesLanguageEvent(event))
         Retranslate();
     else if (event->type() == QEvent::StyleChange)
         OnStyleChanged();
