@@ -150,7 +150,7 @@ T amount(float part, float weight) {
         return T(std::clamp(float(int(part * full * weight)), 0.0f, full));
 }
 
-/// Steps 5.2 to 5.5 for one block: the signed distance, the gradient, the shading, the amounts into the scratch plane
+/// One block of the relief: the signed distance, the gradient, the shading, the amounts into the scratch plane
 /// over the block's share of the work alone.
 template <class T>
 bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLevel& level, PixelPlane& scratch,
