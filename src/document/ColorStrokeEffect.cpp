@@ -86,10 +86,10 @@ void DoStroke(const IRegion& dirty, IRect& area, const DataChannel& alpha, Pixel
         const std::uint8_t* mask = field.mask();
         const int width = field.width();
         for (int y = block.top; y < block.bottom; ++y) {
-            if (Detail::stopped(stop))
-                return false;
             const std::size_t row = std::size_t(y - read.top) * std::size_t(width) - std::size_t(read.left);
             for (int x = block.left; x < block.right; ++x) {
+                if (Detail::stopped(stop))
+                    return false;
                 const float c = strokeCoverage(distances[row + x], mask[row + x], level);
                 samples[row + x] = std::is_floating_point_v<T> ? T(c) : T(c * full);
             }

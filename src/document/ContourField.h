@@ -28,7 +28,8 @@ public:
         int position;
     };
 
-    /// Fills the three buffers for the read area `read` of `alpha`. False when stopped.
+    /// Fills the three buffers for the read area `read` of `alpha`. False when stopped: each pass reads the flag at
+    /// every pixel.
     bool compute(const DataStorage::DataChannel& alpha, const IRect& read, const Settings& settings, StopRef stop,
                  BufferMgr& buffers) {
         m_read = read;
@@ -99,10 +100,10 @@ private:
         const float g = m_settings.threshold;
         const float start = m_settings.radius * m_settings.radius;
         for (int y = 0; y < m_height; ++y) {
-            if (stopped(stop))
-                return false;
             const std::size_t row = std::size_t(y) * std::size_t(m_width);
             for (int x = 0; x < m_width; ++x) {
+                if (stopped(stop))
+                    return false;
                 const bool above = float(m_samples[row + x]) >= g;
                 m_mask[row + x] = (outer() ? !above : above) ? OnSide : OffSide;
                 m_distances[row + x] = start;
@@ -113,17 +114,16 @@ private:
 
     bool markContour(StopRef stop) {
         const std::uint8_t outside = beyond();
-        for (int y = 0; y < m_height; ++y) {
-            if (stopped(stop))
-                return false;
+        for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x) {
+                if (stopped(stop))
+                    return false;
                 std::uint8_t& m = m_mask[y * m_width + x];
                 if (m == OnSide
                     && (maskAt(x - 1, y, outside) == OffSide || maskAt(x + 1, y, outside) == OffSide
                         || maskAt(x, y - 1, outside) == OffSide || maskAt(x, y + 1, outside) == OffSide))
                     m = Contour;
             }
-        }
         return true;
     }
 
@@ -143,9 +143,9 @@ private:
         const float limit = m_settings.radius * m_settings.radius;
         const std::ptrdiff_t stride = m_width;
         for (int j = 0; j < m_height; ++j) {
-            if (stopped(stop))
-                return false;
             for (int k = 0; k < m_width; ++k) {
+                if (stopped(stop))
+                    return false;
                 if (m_mask[j * m_width + k] != Contour)
                     continue;
                 const float s = sampleAt(k, j);

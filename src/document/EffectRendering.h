@@ -12,6 +12,10 @@
 #include <array>
 #include <atomic>
 
+namespace Nirax::Document {
+struct EmbossParams;
+}
+
 namespace Nirax::Document::Detail {
 
 using StopRef = const std::atomic<int>&;
@@ -51,6 +55,12 @@ void fillColour(DataStorage::PixelPlane& result, const IRegion& area, const Data
 void clearAll(DataStorage::PixelPlane& result, const IRegion& area);
 /// Only the result's Alpha set to 0 over the area.
 void clearAlpha(DataStorage::PixelPlane& result, const IRegion& area);
+
+/// The relief's mix over the area, from the blurred highlight (A) and shadow (B) amounts of `amounts`: the colours of
+/// the stronger one written into the result's colour channels everywhere, the alpha amounts into A, and then, when not
+/// stopped, A copied into the result's Alpha.
+void mixRelief(DataStorage::PixelPlane& result, DataStorage::PixelPlane& amounts, const IRegion& area,
+               const EmbossParams& params, StopRef stop, BufferMgr& buffers);
 
 /// The level mapping of the shadows and glows, on float coverage: above the threshold 0.01 the value is pushed towards
 /// 1 by `fraction`; the inner form first turns the value into 1 - value.

@@ -116,7 +116,8 @@ struct Shade {
     float light = 0, dark = 0, weight = 0;
 };
 
-Shade shade(float signedDistance, std::uint8_t mask, float gx, float gy, const EmbossLevel& level) {
+[[gnu::always_inline]] inline Shade shade(float signedDistance, std::uint8_t mask, float gx, float gy,
+                                          const EmbossLevel& level) {
     const float d = std::abs(signedDistance);
     const float r = level.radius;
     float weight = 1;
@@ -149,7 +150,7 @@ T amount(float part, float weight) {
         return T(std::clamp(float(int(part * full * weight)), 0.0f, full));
 }
 
-/// Steps 5.2 to 5.5 for one block: the signed distance, the gradient, the shading, the amounts into the scratch plane
+/// One block of the relief: the signed distance, the gradient, the shading, the amounts into the scratch plane
 /// over the block's share of the work alone.
 template <class T>
 bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLevel& level, PixelPlane& scratch,
@@ -164,6 +165,8 @@ bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLev
     float* distances = field.distances();
     const std::uint8_t* mask = field.mask();
     for (std::size_t i = 0; i < count; ++i) {
+        if (Detail::stopped(stop))
+            return false;
         const float d = std::sqrt(distances[i]);
         distances[i] = (d < 1 ? 0.8f * d : d) * (mask[i] != Detail::OffSide ? 1.0f : -1.0f);
     }
@@ -176,16 +179,15 @@ bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLev
     T* highlights = field.samples();
     const int width = field.width();
     for (const IRect& rect : share)
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            if (Detail::stopped(stop))
-                return false;
+        for (int y = rect.top; y < rect.bottom; ++y)
             for (int x = rect.left; x < rect.right; ++x) {
+                if (Detail::stopped(stop))
+                    return false;
                 const std::size_t i = std::size_t(y - read.top) * std::size_t(width) + std::size_t(x - read.left);
                 const Shade point = shade(distances[i], mask[i], gx[i], gy[i], level);
                 highlights[i] = amount<T>(point.light, point.weight);
                 shadows[i] = amount<T>(point.dark, point.weight);
             }
-        }
     DataChannel* hlChannel = scratch.channelReadWrite(Channel::A);
     DataChannel* shChannel = scratch.channelReadWrite(Channel::B);
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * std::ptrdiff_t(sizeof(T));
@@ -197,15 +199,15 @@ bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLev
     return true;
 }
 
-/// Steps 8 to 10: the colour of the stronger amount, and their difference times its opacity as the alpha.
+/// The colour of the stronger amount over every colour channel of the area, and their difference times its opacity
+/// into the highlight channel; then, unless stopped, that channel as the result's alpha.
 template <class T>
-void mixRelief(PixelPlane& result, const PixelPlane& scratch, const IRegion& area, const EmbossParams& params,
-               const EmbossLevel& level, Detail::StopRef stop, BufferMgr& buffers) {
+void mixReliefAs(PixelPlane& result, PixelPlane& amounts, const IRegion& area, const EmbossParams& params,
+                 Detail::StopRef stop, BufferMgr& buffers) {
+    const EmbossLevel level(params, 1.0f);
     ChannelSet channels = result.channelSet(ChannelFilter::All);
     channels.remove(Channel::Alpha);
     const PixelFormat colours(channels, Detail::channelTypeOf<T>());
-    PixelFormat format = colours;
-    format.addChannel(Channel::Alpha, Detail::channelTypeOf<T>());
     const int n = colours.count();
     std::array<T, PixelFormat::maxEntries> light{}, dark{};
     if (n > 0) {
@@ -218,33 +220,42 @@ void mixRelief(PixelPlane& result, const PixelPlane& scratch, const IRegion& are
         std::copy(colour, colour + n, pixel);
         const float difference = lit ? float(h) - float(d) : float(d) - float(h);
         const float value = difference * (lit ? level.highlight : level.shadow);
-        pixel[n] = std::is_floating_point_v<T> ? T(value) : T(int(value));
+        return std::is_floating_point_v<T> ? T(value) : T(int(value));
     };
-    const DataChannel& hl = *scratch.channelReadOnly(Channel::A);
-    const DataChannel& sh = *scratch.channelReadOnly(Channel::B);
-    const int pixelCount = n + 1;
-    T* pixels = buffers.Get<T>("Mix_buf", std::size_t(tileSamples) * std::size_t(pixelCount));
+    DataChannel* hl = amounts.channelReadWrite(Channel::A);
+    const DataChannel* sh = amounts.channelReadOnly(Channel::B);
+    if (!hl || !sh)
+        return;
+    const std::size_t pixelCount = std::size_t(std::max(n, 1));
+    T* pixels = buffers.Get<T>("Mix_buf", std::size_t(tileSamples) * pixelCount);
     if (!pixels)
         return;
     std::array<T, tileSamples> hs, ds;
+    const IRect bounds = result.rect() & hl->rect();
     for (const IRect& rect : area)
-        for (const TilePiece& piece : TileRange(rect & result.rect())) {
-            if (Detail::stopped(stop))
-                return;
-            const int index = hl.tileIndex(piece.tile);
+        for (const TilePiece& piece : TileRange(rect & bounds)) {
+            const int index = hl->tileIndex(piece.tile);
             T h{}, d{};
-            if (piece.isWholeTile() && hl.isTileMonotone(index, &h) && sh.isTileMonotone(index, &d)) {
-                mix(h, d, pixels);
-                fill(result, piece.rect, pixels, format);
+            if (piece.isWholeTile() && hl->isTileMonotone(index, &h) && sh->isTileMonotone(index, &d)) {
+                const T alpha = mix(h, d, pixels);
+                if (n > 0)
+                    fill(result, piece.rect, pixels, colours);
+                hl->fillRect(piece.rect, &alpha);
                 continue;
             }
             const std::ptrdiff_t stride = piece.rect.width() * std::ptrdiff_t(sizeof(T));
-            getData(hl, piece.rect, hs.data(), stride);
-            getData(sh, piece.rect, ds.data(), stride);
+            getData(*hl, piece.rect, hs.data(), stride);
+            getData(*sh, piece.rect, ds.data(), stride);
             for (std::size_t i = 0, count = std::size_t(piece.rect.area()); i < count; ++i)
-                mix(hs[i], ds[i], pixels + i * std::size_t(pixelCount));
-            setData(result, piece.rect, pixels, stride * pixelCount, format);
+                hs[i] = mix(hs[i], ds[i], pixels + i * pixelCount);
+            if (n > 0)
+                setData(result, piece.rect, pixels, stride * std::ptrdiff_t(n), colours);
+            setData(*hl, piece.rect, hs.data(), stride);
         }
+    if (Detail::stopped(stop))
+        return;
+    if (DataChannel* target = result.channelReadWrite(Channel::Alpha))
+        copy(*target, *hl, area, {});
 }
 
 template <class T>
@@ -284,10 +295,16 @@ void DoBaseEmboss(const IRegion& dirty, IRect& area, const DataChannel& alpha, P
     if (Detail::stopped(stop))
         return;
     Detail::clearAll(result, outside);
-    mixRelief<T>(result, *scratch, mixed, params, level, stop, buffers);
+    mixReliefAs<T>(result, *scratch, mixed, params, stop, buffers);
 }
 
 } // namespace
+
+void Detail::mixRelief(PixelPlane& result, PixelPlane& amounts, const IRegion& area, const EmbossParams& params,
+                       StopRef stop, BufferMgr& buffers) {
+    withEffectType(result.channelType(),
+                   [&]<class T>(T) { mixReliefAs<T>(result, amounts, area, params, stop, buffers); });
+}
 
 void BaseEmboss::EvalLayerDirty(const IRect& bounds, const ChannelSet& channels, ChannelsDirty& dirty) const {
     const int b = EmbossLevel(params, 1.0f).margin;

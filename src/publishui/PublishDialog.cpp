@@ -158,10 +158,11 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
 }
 
 PublishDialog::~PublishDialog() {
+    // The cookies are stored first, before the encoding is stopped and waited for.
+    cookies->SaveCookies();
     if (client)
         client->cancel();
     client.reset();
-    cookies->SaveCookies();
 }
 
 LoginView& PublishDialog::loginView() {

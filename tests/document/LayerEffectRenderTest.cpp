@@ -414,6 +414,48 @@ TEST(Emboss, ClearsTheGrownChangeWhereNoReliefReaches) {
     }
 }
 
+// The mix writes the colours over the whole area before it looks at the stop flag, and only the copy of the alpha
+// amounts waits for it: after a stop every colour is new and the alpha is as it was.
+TEST(Emboss, TheMixWritesEveryColourAndLeavesTheAlphaToAStop) {
+    const ISize size{150, 70}; // 3 x 2 tiles
+    PixelPlane amounts(ChannelSet{Channel::A, Channel::B}, ChannelType::UInt8, size);
+    const unsigned char strong = 200, weak = 50;
+    amounts.channelReadWrite(Channel::A)->fillRect(IRect(size), &weak);
+    amounts.channelReadWrite(Channel::B)->fillRect(IRect(size), &weak);
+    amounts.channelReadWrite(Channel::A)->fillRect(IRect(0, 0, 64, 64), &strong);   // a lit whole tile
+    amounts.channelReadWrite(Channel::B)->fillRect(IRect(70, 10, 90, 30), &strong); // shaded inside a mixed tile
+    amounts.channelReadWrite(Channel::A)->fillRect(IRect(100, 40, 120, 60), &strong);
+    const IRegion area = IRegion(IRect(0, 0, 140, 64)) | IRegion(IRect(90, 64, 150, 70));
+    const unsigned char stale[4] = {9, 9, 9, 77};
+    Emboss emboss;
+    emboss.params.shColor = ColorExchange(QColor(0, 0, 255));
+    emboss.params.shOpacity = 50;
+    for (const int stop : {1, 0}) {
+        SCOPED_TRACE(stop);
+        Rendered out{PixelPlane(rgba, ChannelType::UInt8, size), {}};
+        fill(out.plane, out.plane.rect(), stale, PixelFormat(rgba, ChannelType::UInt8));
+        PixelPlane scratch = amounts;
+        BufferMgr buffers;
+        Detail::mixRelief(out.plane, scratch, area, emboss.params, std::atomic<int>(stop), buffers);
+        const std::vector<float> values = out.read(IRect(size));
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const float* pixel = &values[(std::size_t(y) * size.width + std::size_t(x)) * 4];
+                const bool lit = (x < 64 && y < 64) || (x >= 100 && x < 120 && y >= 40 && y < 60);
+                const bool shaded = x >= 70 && x < 90 && y >= 10 && y < 30;
+                std::array<float, 4> expected{9 / 255.0f, 9 / 255.0f, 9 / 255.0f, 77 / 255.0f};
+                if (area.intersects(IRect(x, y, x + 1, y + 1))) {
+                    expected = lit ? std::array{1.0f, 1.0f, 1.0f, 150 / 255.0f}
+                                   : std::array{0.0f, 0.0f, 1.0f, (shaded ? 75 : 0) / 255.0f};
+                    if (stop)
+                        expected[3] = 77 / 255.0f;
+                }
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_NEAR(pixel[c], expected[std::size_t(c)], 1e-6f) << x << "," << y << " channel " << c;
+            }
+    }
+}
+
 TEST(LayerEffectRendering, HostileParametersAreKeptInTheirRanges) {
     const DataChannel alpha = disc(ChannelType::Float, {90, 70}, 45, 35, 20);
     const int hostile[] = {INT_MIN, -7, 0, 100000, INT_MAX};

@@ -30,4 +30,20 @@ void processInBands(const IRect& rect, DataStorage::ProgressData* progress, Make
     });
 }
 
+/// Counts the steps that processInBands() counts over the rectangle, for work that needs nothing done: a step a tile,
+/// none once the record is stopped.
+inline void countBands(const IRect& rect, DataStorage::ProgressData* progress) {
+    using namespace DataStorage;
+    if (!progress)
+        return;
+    const IRect tiles = TileRange(rect).tiles();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles.width() * tiles.height());
+    for (int tile = 0; tile < tiles.width() * tiles.height(); ++tile) {
+        if (stopRequested(progress))
+            return;
+        countStep(progress);
+    }
+}
+
 } // namespace Nirax::Document::FileFormat

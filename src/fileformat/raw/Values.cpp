@@ -67,14 +67,12 @@ void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, c
                  ProgressData* progress) {
     const IRect tiles = TileRange(rect).tiles();
     const ProgressDataIsolation range(progress);
-    setEstimate(progress, tiles.height());
+    setEstimate(progress, tiles.width() * tiles.height());
     const int workers = idealThreadCount();
     std::vector<std::vector<unsigned>> partial(static_cast<std::size_t>(workers));
     parallelForWorkers(
         tiles.height(),
         [&](int row, int worker) {
-            if (stopRequested(progress))
-                return;
             std::vector<unsigned>& counts = partial[std::size_t(worker)];
             if (counts.empty())
                 counts.assign(total.size(), 0);
@@ -82,6 +80,8 @@ void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, c
             RWDataChannelPositionHolder target = replacingCursor(out);
             const int top = (tiles.top + row) * tileSide;
             for (const TilePiece& piece : TileRange(IRect(rect.left, top, rect.right, top + tileSide) & rect)) {
+                if (stopRequested(progress))
+                    return;
                 source.prepare(piece.tile);
                 target.prepare(piece.tile);
                 const quint16* samples = &source.element<quint16>(0);
@@ -95,8 +95,8 @@ void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, c
                             for (int index = sampleIndex(x, y); index < end; index += 2)
                                 ++counts[binOf[samples[index]]];
                 }
+                countStep(progress);
             }
-            countStep(progress);
         },
         workers);
     for (const std::vector<unsigned>& counts : partial)
@@ -257,10 +257,9 @@ void CameraSensor::SetWhiteBalance(PixelPlane& plane, std::span<const float> fac
     for (const Channel channel : colors) {
         const float factor = factors[std::size_t(k++)];
         nextStep(progress, 1.0 / count);
-        // v * 1 is v for every float, so a channel of factor 1 need not be read: its share is done at once.
+        // v * 1 is v for every float, so a channel of factor 1 need not be read; its share counts as the pass would.
         if (factor == 1.0f) {
-            setEstimate(progress, 1);
-            countStep(progress);
+            countBands(plane.rect(), progress);
             continue;
         }
         auto scale = [factor](float v) { return v * factor; };

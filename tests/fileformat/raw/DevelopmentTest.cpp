@@ -158,22 +158,48 @@ TEST(RawPlanes, WhiteBalanceScalesEachColour) {
     EXPECT_EQ(sampleAt<float>(plane, Channel::Blue, 1, 1), 0.75f);
 }
 
-// The value steps count a step for each tile of each channel that they work on, and one for a channel that needs no
-// work; the bar ends full.
+// The value steps count a step for each tile of each channel, within an estimate of the channel's tiles, also for a
+// channel that needs no work and for the linearisation that fills histograms; the bar ends full. A record stopped
+// before the start counts nothing.
 TEST(RawPlanes, ValueStepsCountAStepATile) {
     struct Steps : ProgressData {
         void addStep(int count) override {
             ProgressData::addStep(count);
             steps += count;
+            if (expectedSteps() != 6)
+                otherEstimates += 1;
         }
         std::atomic<int> steps = 0;
+        std::atomic<int> otherEstimates = 0;
     };
     PixelPlane plane(rgb(), ChannelType::Float, {130, 70}); // 3 x 2 tiles
     const float factors[] = {2.0f, 1.0f, 1.5f};
     Steps progress;
     CameraSensor::SetWhiteBalance(plane, factors, &progress);
-    EXPECT_EQ(progress.steps, 6 + 1 + 6);
+    EXPECT_EQ(progress.steps, 3 * 6);
+    EXPECT_EQ(progress.otherEstimates, 0);
     EXPECT_EQ(progress.progressBarDone(), 100);
+
+    Steps stopped;
+    stopped.stopFlag = true;
+    const float neutral[] = {1.0f, 2.0f, 1.0f};
+    CameraSensor::SetWhiteBalance(plane, neutral, &stopped);
+    EXPECT_EQ(stopped.steps, 0);
+
+    CameraSensor sensor;
+    sensor.WhiteLevel = 1000;
+    sensor.BuildLinearizationTable();
+    SiteHistograms histograms;
+    histograms.pattern = QByteArray("\0\1\1\2", 4).repeated(4);
+    histograms.bins = 4;
+    histograms.bin = [](float v) { return std::min(std::size_t(v * 4), std::size_t(3)); };
+    PixelPlane raw(rgb(), ChannelType::UInt16, {130, 70});
+    Steps linear;
+    sensor.Linearize(raw, &linear, &histograms);
+    ASSERT_TRUE(histograms.counted);
+    EXPECT_EQ(linear.steps, 3 * 6);
+    EXPECT_EQ(linear.otherEstimates, 0);
+    EXPECT_EQ(linear.progressBarDone(), 100);
 
     // The camera colours to sRGB with the tone curve: one step a tile.
     Steps colour;
