@@ -65,7 +65,24 @@ DataChannel::DataChannel(const DataChannel& other) : RefCounted(other), m_type(o
 }
 
 DataChannel::DataChannel(const DataChannel& other, ChannelType type) : DataChannel(other.m_size, type) {
-    copy(other, rect(), {});
+    if (type == other.m_type) {
+        const std::lock_guard guard(other.m_lock);
+        for (int index = 0; index < tileCount(); ++index)
+            m_tiles[std::size_t(index)] = other.coalesced(index);
+        return;
+    }
+    // Tile by tile, all its samples, also those of an edge tile beyond the channel: a later resize keeps them.
+    SampleValue uniform, converted;
+    for (int index = 0; index < tileCount(); ++index) {
+        if (other.isTileMonotone(index, &uniform)) {
+            if (convertMemory(&converted, &uniform, type, other.m_type, 1))
+                tileFill(index, &converted);
+            continue;
+        }
+        const TileReadOnly from(other, index);
+        const TileReadWrite to(*this, index, TileReadWrite::MonotoneStrategy::Probe, TileReadWrite::Content::Replaced);
+        convertMemory(to.data(), from.data(), type, other.m_type, tileSamples);
+    }
 }
 
 DataChannel& DataChannel::operator=(const DataChannel& other) {

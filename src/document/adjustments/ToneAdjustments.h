@@ -43,7 +43,7 @@ public:
     void swap(Adjustment_Threshold& other) { swapParams(other); }
 
     eType Type() const override { return eType::Threshold; }
-    /// CMYK comes as RGB; an RGB set takes the default RGB profile, Grey and Lab keep theirs.
+    /// CMYK comes as RGB, with Alpha where the set has it; every set takes the default RGB profile.
     void MakeOriginDataFormat(DataStorage::ChannelSet& channels, DataStorage::ChannelType& type,
                               DataStorage::ProfilePtr& profile) const override;
     void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,

@@ -168,6 +168,24 @@ TEST(DataChannel, WholeTilesAreSharedBetweenTypesOfOneElementSize) {
     EXPECT_NE(raw.pointer_by_number(2), source.pointer_by_number(1));
 }
 
+// A converting copy takes whole tiles: of its own type it shares them all, and of another it converts every sample of
+// an edge tile, so that a later resize shows the same samples in both.
+TEST(DataChannel, AConvertingCopyTakesWholeTiles) {
+    DataChannel source = channelOf<std::uint16_t>({128, 70}, [](int x, int y) { return 1000 + 7 * x + y; });
+    source.resize({100, 70}, true);
+    const DataChannel same(source, ChannelType::UInt16);
+    EXPECT_TRUE(same.fastIsClone(source));
+    DataChannel wide(source, ChannelType::Float);
+    source.resize({128, 70}, true);
+    wide.resize({128, 70}, true);
+    for (const int x : {10, 110}) { // inside the channel that was copied, and beyond its edge
+        const auto word = sampleAt<std::uint16_t>(source, x, 5);
+        float converted = 0;
+        convertMemory(&converted, &word, ChannelType::Float, ChannelType::UInt16, 1);
+        EXPECT_EQ(sampleAt<float>(wide, x, 5), converted) << x;
+    }
+}
+
 TEST(DataChannel, EdgeTilesAreCopiedAndNeverShared) {
     DataChannel source = channelOf<std::uint8_t>({128, 100}, [](int x, int y) { return 1 + (x + y) % 200; });
     source.resize({100, 100}, true);
