@@ -117,6 +117,9 @@ public:
     bool stopRequested = false;
 
 protected:
+    /// A link that asks for a window of its own loads in this one, and is watched as any other.
+    QWebEnginePage* createWindow(WebWindowType) override { return this; }
+
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!isMainFrame)
             return true;
