@@ -52,14 +52,19 @@ bool allTilesHoldOneValue(const DataChannel& channel, const TileRange& pieces, S
     return true;
 }
 
-void placePiece(DataChannel& target, const TilePiece& piece, const DataChannel& source, const Placement& placement) {
+/// A turn fills a piece at once whose source tiles all hold one value (as numbers); a mirrored copy fills each block
+/// with its own tile's value, so that the sign of a zero is kept.
+enum class WholePiece { FilledAtOnce, ByItsTiles };
+
+void placePiece(DataChannel& target, const TilePiece& piece, const DataChannel& source, const Placement& placement,
+                WholePiece whole) {
     const TileRange sourcePieces(placement.toSource(piece.rect));
     SampleValue value, converted;
     const auto asTarget = [&] {
         convertMemory(&converted, &value, target.type(), source.type(), 1);
         return &converted;
     };
-    if (allTilesHoldOneValue(source, sourcePieces, value))
+    if (whole == WholePiece::FilledAtOnce && allTilesHoldOneValue(source, sourcePieces, value))
         return target.fillRect(piece.rect, asTarget());
 
     const DataChannel::TileReadWrite out(target, piece);
@@ -109,7 +114,7 @@ bool placeTransposed(const DataChannel* source, DataChannel* target, bool backwa
     }
     const Placement placement{source->rect(), target->rect(), true, backwardX, backwardY};
     for (const TilePiece& piece : pieces) {
-        placePiece(*target, piece, *source, placement);
+        placePiece(*target, piece, *source, placement, WholePiece::FilledAtOnce);
         if (!step())
             return false;
     }
@@ -158,7 +163,7 @@ void flipCopy(DataChannel& target, const DataChannel& source, const IRect& sourc
     const Placement placement{sourceRect, sourceRect.translated(position - sourceRect.topLeft()), false,
                               modes.testFlag(eFlipMode::Horizontal), modes.testFlag(eFlipMode::Vertical)};
     for (const TilePiece& piece : TileRange(placement.toTarget(available) & target.rect()))
-        placePiece(target, piece, source, placement);
+        placePiece(target, piece, source, placement, WholePiece::ByItsTiles);
 }
 
 } // namespace Nirax::DataStorage

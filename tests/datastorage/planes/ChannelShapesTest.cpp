@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace Nirax::DataStorage {
@@ -62,6 +63,17 @@ TEST(Rotation, AnEmptyChannelCountsItsTilesAsDone) {
         EXPECT_EQ(rotateChannel90(true, &source, &target, &progress), !stopped);
         EXPECT_EQ(progress.progressBarDone(), stopped ? 0 : 100) << stopped;
     }
+}
+
+// A mirrored copy fills each block with its own tile's value: a zero keeps its sign beside a zero of the other sign.
+TEST(Rotation, FlipCopyKeepsTheSignOfEachUniformTilesZero) {
+    const float plus = 0.0f, minus = -0.0f;
+    DataChannel source({128, 64}, ChannelType::Float), target({128, 64}, ChannelType::Float);
+    source.fillRect({0, 0, 64, 64}, &minus);
+    source.fillRect({64, 0, 128, 64}, &plus);
+    flipCopy(target, source, {32, 0, 96, 64}, {0, 0}, FlipModes());
+    EXPECT_TRUE(std::signbit(sampleAt<float>(target, 0, 0)));
+    EXPECT_FALSE(std::signbit(sampleAt<float>(target, 63, 0)));
 }
 
 TEST(Rotation, FlipCopyMirrorsClipsAndConverts) {
