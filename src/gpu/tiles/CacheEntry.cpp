@@ -18,8 +18,8 @@ ChannelSet shownChannels(const DataPyramid& pyramid, const ChannelSet& filter) {
     const ChannelSet colors = pyramid.channelSet(ChannelFilter::Color);
     // A filter of another colour model, or of several, does not fit the picture: it shows all its colours.
     const ChannelSet wanted = filter.filter(ChannelFilter::Color);
-    const bool fits = !wanted.empty() && wanted.incompleteColorSpace() == colors.incompleteColorSpace();
-    return fits && !(wanted & colors).empty() ? wanted & colors : colors;
+    const ChannelSet shown = wanted & colors;
+    return !shown.empty() && wanted.incompleteColorSpace() == colors.incompleteColorSpace() ? shown : colors;
 }
 
 ChannelSet withAlpha(ChannelSet channels, bool alpha) {

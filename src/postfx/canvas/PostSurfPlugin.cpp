@@ -5,9 +5,8 @@
 using namespace Nirax;
 
 SurfValues::SurfValues(const PostSurfOption& option)
-    : isApply(option.isApply), name(option.texture.url), scale(option.texture.scale), mode(option.texture.mode),
-      lightX(option.lightX), lightY(option.lightY), brightness(option.brightness), embossment(option.embossment),
-      distortion(option.distortion) {
+    : SurfRecord{option.isApply, true,          option.texture.url, option.texture.scale, option.texture.mode,
+                 option.lightX,  option.lightY, option.brightness,  option.embossment,    option.distortion} {
     const std::optional<PictureUrl> url = PictureUrl::split(name);
     isZip = url ? url->scheme == PictureUrl::libraryScheme : name.isEmpty();
     if (url)
@@ -16,34 +15,43 @@ SurfValues::SurfValues(const PostSurfOption& option)
 
 PostSurfOption SurfValues::option() const {
     const QString url = name.isEmpty() ? QString() : isZip ? PictureUrl::ofLibraryItem(name) : PictureUrl::ofFile(name);
-    return {isApply, {url, scale, mode}, lightX, lightY, brightness, embossment, distortion};
+    return {on, {url, scale, mode}, lightX, lightY, brightness, embossment, distortion};
 }
 
+namespace {
+
+void copyName(QString& to, const char (&from)[PictureUrl::hostBytes]) {
+    to = textOfArray(from);
+}
+
+void copyName(char (&to)[PictureUrl::hostBytes], const QString& from) {
+    copyToArray(to, from);
+}
+
+/// Between the record and the values of presets and the tab, which differ only in how they hold the name.
+template <class To, class From>
+void copyFields(To& to, const From& from) {
+    to.on = from.on;
+    to.isZip = from.isZip;
+    copyName(to.name, from.name);
+    to.scale = from.scale;
+    to.mode = from.mode;
+    to.lightX = from.lightX;
+    to.lightY = from.lightY;
+    to.brightness = from.brightness;
+    to.embossment = from.embossment;
+    to.distortion = from.distortion;
+}
+
+} // namespace
+
 void PostSurfPlugin::loadFrom(const SurfValues& values) {
-    on = values.isApply;
-    isZip = values.isZip;
-    copyToArray(name, values.name);
-    scale = values.scale;
-    mode = values.mode;
-    lightX = values.lightX;
-    lightY = values.lightY;
-    brightness = values.brightness;
-    embossment = values.embossment;
-    distortion = values.distortion;
+    copyFields(*this, values);
 }
 
 SurfValues PostSurfPlugin::values() const {
     SurfValues values;
-    values.isApply = on;
-    values.isZip = isZip;
-    values.name = textOfArray(name);
-    values.scale = scale;
-    values.mode = mode;
-    values.lightX = lightX;
-    values.lightY = lightY;
-    values.brightness = brightness;
-    values.embossment = embossment;
-    values.distortion = distortion;
+    copyFields(values, *this);
     return values;
 }
 

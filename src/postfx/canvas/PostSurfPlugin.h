@@ -9,14 +9,12 @@
 
 namespace Nirax {
 
-struct SurfValues {
-    SurfValues() : SurfValues(PostSurfOption()) {}
-    explicit SurfValues(const PostSurfOption& option);
-    PostSurfOption option() const;
-
-    bool isApply;
+/// The canvas fields in the order of the host's record; the name is held as the holder keeps its texts.
+template <class Name>
+struct SurfRecord {
+    bool on;
     bool isZip = true; ///< The name is that of a library item, not the path of a file.
-    QString name;
+    Name name;
     int scale;
     int mode;
     double lightX;
@@ -26,10 +24,16 @@ struct SurfValues {
     int distortion;
 };
 
+struct SurfValues : SurfRecord<QString> {
+    SurfValues() : SurfValues(PostSurfOption()) {}
+    explicit SurfValues(const PostSurfOption& option);
+    PostSurfOption option() const;
+};
+
 } // namespace Nirax
 
 /// Its name is cut before the first character that does not fit.
-struct PostSurfPlugin {
+struct PostSurfPlugin : Nirax::SurfRecord<char[Nirax::PictureUrl::hostBytes]> {
     PostSurfPlugin() { loadFrom(PostSurfOption()); }
 
     void loadFrom(const PostSurfOption& option);
@@ -43,17 +47,6 @@ struct PostSurfPlugin {
 
     /// The option that the record holds.
     PostSurfOption option() const;
-
-    bool on;
-    bool isZip; ///< The name is that of a library item, not the path of a file.
-    char name[Nirax::PictureUrl::hostBytes];
-    int scale;
-    int mode;
-    double lightX;
-    double lightY;
-    int brightness;
-    int embossment;
-    int distortion;
 
 private:
     void loadFrom(const Nirax::SurfValues& values);

@@ -19,7 +19,7 @@ struct LightField {
     int encode(double value) const { return floorTo(value * 100 + 0.5); }
 };
 
-inline constexpr BoolField isApply{"kFap"_key, &SurfValues::isApply, false};
+inline constexpr BoolField isApply{"kFap"_key, &SurfValues::on, false};
 
 inline constexpr OptionTable all{
     isApply,
