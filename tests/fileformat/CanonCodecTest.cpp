@@ -84,5 +84,30 @@ TEST(CanonHuffman, RequestsAndFramesOutsideItsLimits) {
     EXPECT_THROW(Codecs::CanonHuffmanCodec(&stream.reader, {}, 2048, width, 2, 0), FileFormatError);
 }
 
+TEST(CanonHuffman, AResetDropsOnlyTheBitsLeftOfTheByteBeingRead) {
+    // Codes "0" (length 0, a difference of 0) and "1" (length 1: "1" adds 1); one column, predictor 0. The bytes
+    // C0 C0 00 00 begin with 1 1 0 ...: the first MCU gains 1 and every other code is "0".
+    const std::vector<uchar> tables{0x00, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    struct Case {
+        unsigned width;
+        bool reset;
+        std::vector<quint16> second;
+    };
+    // Width 2 ends the scanline three bits into the first byte, width 7 at its end: a reset then drops the rest of
+    // the first byte or nothing, and the second scanline starts with the second byte, its first MCU gaining 1 again.
+    for (const Case& c : {Case{2, false, {1, 1}}, Case{2, true, {2, 2}}, Case{7, true, std::vector<quint16>(7, 2)}}) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width << (c.reset ? ", reset" : ""));
+        Stream stream(QByteArray::fromHex("C0C00000"));
+        Codecs::CanonHuffmanCodec codec(&stream.reader, tables, 0, c.width, 1, 0);
+        std::vector<quint16> first(c.width), second(c.width);
+        ASSERT_EQ(codec.DecodeRow(first.data(), int(c.width)), int(c.width));
+        EXPECT_EQ(first, std::vector<quint16>(c.width, 1));
+        if (c.reset)
+            codec.Reset();
+        ASSERT_EQ(codec.DecodeRow(second.data(), int(c.width)), int(c.width));
+        EXPECT_EQ(second, c.second);
+    }
+}
+
 } // namespace
 } // namespace Nirax::Test

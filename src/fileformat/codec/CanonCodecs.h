@@ -61,7 +61,9 @@ public:
     CanonHuffmanCodec(BaseReadWrite* io, const std::vector<uchar>& tables, int initialPredictor, unsigned width,
                       unsigned columns, unsigned extra);
 
-    void Reset() override { m_bits.Clear(); }
+    /// Drops the bits left of the current byte; predictors, scanline and position stay. The data go on at the next
+    /// byte after where decoding left the reader.
+    void Reset() override { m_bits.DropPartialByte(); }
     using BaseCodec::DecodeRow;
     /// The next samples; the count delivered before a scanline failed to decode. A request longer than one scanline
     /// delivers nothing.

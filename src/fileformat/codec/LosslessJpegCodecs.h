@@ -34,6 +34,13 @@ public:
         m_padding = 0;
     }
 
+    /// Drops the bits left of the byte being read, as a reader that takes a byte only when it has none would. Whole
+    /// bytes already taken to look a code up stay: they are the data's next bytes, the reader having moved past them.
+    void DropPartialByte() {
+        m_count -= (m_count - m_padding) % 8;
+        m_bits &= (quint64(1) << m_count) - 1;
+    }
+
     /// One byte of the data, with the byte after a 0xFF dropped.
     uchar GetNextByte();
 
