@@ -126,6 +126,40 @@ TEST_F(Hdr, AReducedReadStepsByTheRowsThatItMakes) {
     EXPECT_EQ(progress.steps, 3);
 }
 
+// A read that fails, or is stopped, leaves every row read before it in the plane as read, and the rest black.
+TEST_F(Hdr, AFileCutInsideAScanlineKeepsEveryRowReadBeforeTheCut) {
+    struct Case {
+        int height, cut, stopAfter;
+    };
+    for (const auto& [height, cut, stopAfter] : {Case{200, 100, -1}, Case{20, 10, -1}, Case{200, 200, 70}}) {
+        SCOPED_TRACE(testing::Message() << height << " rows, cut in " << cut << ", stop after " << stopAfter);
+        constexpr int width = 20;
+        std::vector<int> mantissas;
+        for (int y = 0; y < height; ++y)
+            mantissas.insert(mantissas.end(), width, 1 + y);
+        QByteArray bytes = hdrOf(("\n-Y " + std::to_string(height) + " +X 20").c_str(), mantissas);
+        if (cut < height)
+            bytes.chop((height - cut) * width * 4 - 6);
+        MemoryDevice file(bytes);
+        CountingProgress progress;
+        progress.stopAfter = stopAfter;
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        auto data = makeShared<MetaData>();
+        ASSERT_FALSE(FileFormatHDR().LoadPlane(&file.buffer, plane, profile, data, nullptr, &progress));
+        ASSERT_EQ(plane.size(), ISize(width, height));
+        // A stop is seen at the step of the row after the last one counted, which has been read by then.
+        const int kept = stopAfter < 0 ? cut : stopAfter + 1;
+        EXPECT_EQ(progress.steps, stopAfter < 0 ? cut : stopAfter);
+        const std::vector<float> red = flat<float>(plane, Channel::Red);
+        for (int y = 0; y < height; ++y) {
+            const float expected = y < kept ? (1 + y + 0.5f) / 256 : 0.0f;
+            ASSERT_EQ(red[std::size_t(y) * width + width - 1], expected) << "row " << y;
+            ASSERT_EQ(red[std::size_t(y) * width], expected) << "row " << y;
+        }
+    }
+}
+
 TEST_F(Hdr, WritesRunsOfClampedPixels) {
     constexpr float infinite = std::numeric_limits<float>::infinity();
     PixelPlane plane(standardChannels(ColorSpace::RGB, false), ChannelType::Float, {4, 1});
