@@ -347,6 +347,30 @@ TEST_F(TiffSave, MetadataAndProfileSurviveJpegToTiffToJpeg) {
     EXPECT_FALSE(bare.contains("Studio") || bare.contains("Reykjavik"));
 }
 
+// The file's profile is the picture's, whatever its description says; one of another colour space cannot describe
+// the pixels, and the default one of the file's space takes its place.
+TEST_F(TiffSave, AnEmbeddedProfileIsKeptWhateverItIsCalled) {
+    const Chromaticities wide{{0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.3290f}};
+    const auto gray = makeSmart<cProfile>(*DataStorage::DefaultProfile(ColorSpace::Gray));
+    gray->SetTag(CMM::icTagSignature::Description, QString("Dot gain 20%"));
+    for (const char* description : {"sRGB as my monitor sees it", "A98C", ""}) {
+        SCOPED_TRACE(description);
+        const SmartPtr<cProfile> own = *description ? wide.profile() : gray;
+        if (*description)
+            own->SetTag(CMM::icTagSignature::Description, QString(description));
+        PixelPlane plane = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 30});
+        plane.setProfile(own);
+        ASSERT_TRUE(load(saved("tif", plane))) << error();
+        ASSERT_TRUE(loaded.profile());
+        if (*description) {
+            EXPECT_EQ(loaded.profile()->Text(CMM::icTagSignature::Description).toStdString(), description);
+            EXPECT_EQ(profileBytes(*loaded.profile()), profileBytes(*own));
+        } else {
+            EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile";
+        }
+    }
+}
+
 TEST_F(TiffSave, TextTagsEndWithAZeroAsTiffAndExifAsk) {
     loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 30});
     for (const char* extension : {"tif", "jpg"}) {

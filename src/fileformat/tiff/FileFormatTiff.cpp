@@ -70,9 +70,10 @@ bool FileFormatTiff::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
         TiffFileStruct file(device);
         const PContainerNode root;
         require(file.ReadMetaData(root), ErrorText::DamagedFile);
+        // The file's own profile, whatever it is called; one of another colour space cannot describe the pixels.
         SmartPtr<cProfile> embedded;
         TiffFileStruct::LoadICCProfile(root, embedded);
-        profile = profileOfPicture(embedded, file.GetColorSpace());
+        profile = profileOfSpace(embedded, file.GetColorSpace());
         readWithPreview(file, plane, profile, thumbnail, progress);
         if (file.ClippedSamples())
             warn(QCoreApplication::translate("FileFormat", "Samples beyond the range that the file gives for them, "
