@@ -444,6 +444,37 @@ TEST_F(TiffCodecs, JpegTablesThatTheStreamLacks) {
     EXPECT_EQ(refusal(grayImage(9, 1, 8, scan("0100")).with({{Tag::Compression, {7}}})), "loaded");
 }
 
+// The shared tables end at a DHT segment too short for its counts: those before it serve the strips, and none after
+// it is read.
+TEST_F(TiffCodecs, AShortDhtEndsTheSharedTablesAndKeepsThoseBeforeIt) {
+    const PixelPlane picture = noise(ColorSpace::Gray, false, ChannelType::UInt8, {40, 24});
+    const QByteArray file =
+        saved<FileSaveOptionsTiff>("tif", picture, [](auto& options) { options.SetCompression(7); });
+    ASSERT_TRUE(load(file)) << error();
+    const PixelPlane expected = loaded;
+    MemoryDevice device(file);
+    TiffFileStruct parsed(&device.buffer);
+    ASSERT_TRUE(parsed.ReadMetaData({}));
+    const QByteArray tables = parsed.Directory().jpegTables;
+    const qsizetype at = file.indexOf(tables), last = tables.lastIndexOf(hex("FFC4"));
+    ASSERT_TRUE(at > 0 && last > 0);
+    ASSERT_EQ(tables[last + 4], '\x11') << "the last table codes chroma, which a grey picture does not use";
+
+    // In place of that table: a DHT of 10 data bytes, and then one that would replace the grey AC codes by a set
+    // whose every code ends a block, were it read.
+    const auto rest = int(tables.size() - last - 14 - 2);
+    const int symbols = rest - 4 - 17;
+    QByteArray counts(16, 0);
+    counts[7] = char(symbols);
+    const QByteArray replaced = hex("FFC4000C 00") + QByteArray(9, 1) + hex("FFC4") + char((rest - 2) >> 8)
+                                + char((rest - 2) & 0xFF) + hex("10") + counts + QByteArray(symbols, 0) + hex("FFD9");
+    ASSERT_EQ(replaced.size(), tables.size() - last);
+    QByteArray cut = file;
+    cut.replace(at + last, replaced.size(), replaced);
+    ASSERT_TRUE(load(cut)) << error();
+    EXPECT_EQ(difference(loaded, expected), "");
+}
+
 TEST_F(TiffCodecs, JpegGivesTheBeginningOfARowAndGoesOnWithTheNext) {
     // Two rows of 9: the left block is 138, the right one 148.
     const QByteArray stream =
