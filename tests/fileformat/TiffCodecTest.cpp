@@ -442,6 +442,11 @@ TEST_F(TiffCodecs, JpegTablesThatTheStreamLacks) {
             << stream.toHex().toStdString();
     }
     EXPECT_EQ(refusal(grayImage(9, 1, 8, scan("0100")).with({{Tag::Compression, {7}}})), "loaded");
+    // A DHT of its counts alone defines a table of no codes, and the header goes on to the frame and the scan.
+    const QByteArray empty =
+        jpegStream(sound, data).replace(hex("FFC0"), hex("FFC40013 03") + QByteArray(16, 0) + hex("FFC0"));
+    EXPECT_EQ(decoded(grayImage(9, 1, 8, empty).with({{Tag::Compression, {7}}})),
+              Bytes({138, 138, 138, 138, 138, 138, 138, 138, 148}));
 }
 
 // The shared tables end at a DHT segment too short for its counts: those before it serve the strips, and none after
