@@ -176,6 +176,49 @@ TEST(Rw2, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     }
 }
 
+// A load's preview, developed from the raw data at half size, keeps the black levels that the full read estimated
+// for a file without them, and so looks as a file that states those levels gives it.
+TEST(Rw2, ALoadsPreviewKeepsTheBlackLevelsOfTheFullRead) {
+    Rw2Spec spec;
+    spec.black.clear();
+    for (unsigned y = 0; y < spec.height; ++y)
+        for (unsigned x = 0; x < spec.width; ++x)
+            spec.samples.push_back(quint16(200 + (x * 37 + y * 101) % 97 * 9 + (x + y) % 2 * 150));
+    const auto levels = [&](bool full) {
+        QBuffer buffer;
+        buffer.setData(rw2File(spec));
+        EXPECT_TRUE(buffer.open(QIODevice::ReadOnly));
+        FileFormat::Rw2FileStruct reader(&buffer);
+        EXPECT_TRUE(reader.ReadMetaData({}));
+        reader.SetCodec();
+        PixelPlane plane;
+        full ? reader.ReadImage(plane, nullptr) : reader.ReadScaledImage(plane, nullptr);
+        return reader.BlackLevel;
+    };
+    const std::vector<unsigned short> estimated = levels(true);
+    ASSERT_EQ(estimated.size(), 3u);
+    ASSERT_NE(levels(false), estimated) << "the half-size read estimates levels of its own";
+
+    // The same samples with those levels stated (the file's values are 15 below them).
+    Rw2Spec stated = spec;
+    stated.black = {estimated[0] - 15u, estimated[1] - 15u, estimated[2] - 15u};
+    FileFormat::FileFormatRw2 format;
+    QBuffer statedFile, bare;
+    statedFile.setData(rw2File(stated));
+    bare.setData(rw2File(spec));
+    QImage expected, own, preview;
+    ASSERT_TRUE(format.LoadThumbnail(&statedFile, expected, 50, nullptr));
+    ASSERT_TRUE(format.LoadThumbnail(&bare, own, 50, nullptr));
+    ASSERT_NE(own, expected) << "a thumbnail of its own estimates its levels at half size";
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadPlane(&bare, plane, profile, none, &preview, nullptr)) << format.LastError().toStdString();
+    ASSERT_EQ(preview.size(), expected.size());
+    EXPECT_TRUE(preview == expected) << std::hex << "first pixel " << preview.pixel(0, 0) << " where "
+                                     << expected.pixel(0, 0) << " (" << own.pixel(0, 0) << " with levels of its own)";
+}
+
 TEST(PanasonicCodec, BlocksDecodeAndDataThatRunsOutGivesAShortRow) {
     const unsigned width = 28;
     const std::vector<quint16> samples = cameraScene(width, 3, 12);

@@ -187,6 +187,9 @@ protected:
     /// Whether a load's preview, where no stored one serves, is developed from the raw data at reduced size. By
     /// default it is not, and the load leaves the caller's image as it was.
     virtual bool previewFromRawData() const { return false; }
+    /// What such a preview, developed on a reader of its own, takes over from the reader of the load before it
+    /// decodes; by default nothing.
+    virtual void carryToPreview(const Reader& /*loaded*/, Reader& /*preview*/) const {}
     /// Whether a thumbnail asked for, where no stored preview serves, is developed from the raw data at reduced size.
     /// By default it is not: the file then has no thumbnail, LoadThumbnail() gives false and leaves the image as it
     /// was, and the sizes list only the stored previews.
@@ -217,7 +220,7 @@ private:
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                         ProgressData* progress) const;
     /// The preview of a load developed from the raw data; false where that fails.
-    bool developedPreview(QIODevice* device, PixelPlane& plane) const;
+    bool developedPreview(QIODevice* device, PixelPlane& plane, const Reader& loaded) const;
 };
 
 } // namespace Nirax::Document::FileFormat

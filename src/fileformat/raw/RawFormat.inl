@@ -113,7 +113,7 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
 }
 
 template <RawReader Reader>
-bool RawFormat<Reader>::developedPreview(QIODevice* device, PixelPlane& plane) const {
+bool RawFormat<Reader>::developedPreview(QIODevice* device, PixelPlane& plane, const Reader& loaded) const {
     // On a reader of its own: the load's has been developed, and its stream has moved on.
     try {
         device->seek(0);
@@ -122,6 +122,7 @@ bool RawFormat<Reader>::developedPreview(QIODevice* device, PixelPlane& plane) c
         if (!reader.ReadMetaData(root))
             return false;
         checkSensor(reader);
+        carryToPreview(loaded, reader);
         reducedPicture(reader, root, plane, thumbnailFactor(reader, RawThumbnailSize), nullptr);
         return true;
     } catch (const std::exception&) {
@@ -157,7 +158,7 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
             } catch (const FileFormatError&) {
             }
             if (!made && previewFromRawData())
-                made = developedPreview(device, small);
+                made = developedPreview(device, small, reader);
             if (made)
                 renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }

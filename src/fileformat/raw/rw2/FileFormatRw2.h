@@ -46,6 +46,11 @@ protected:
         ReaderFormat::develop(reader, root, plane, request);
     }
     bool previewFromRawData() const override { return true; }
+    /// The black levels of the full read, estimated where the file states none, so that the half-size read does not
+    /// estimate its own. Only they: the load's reader has its size turned upright.
+    void carryToPreview(const Rw2FileStruct& loaded, Rw2FileStruct& preview) const override {
+        preview.BlackLevel = loaded.BlackLevel;
+    }
     bool thumbnailFromRawData() const override { return true; }
 };
 
