@@ -16,6 +16,22 @@ Loaded loadRw2(const QByteArray& file, bool raw = true) {
     return loadRaw<FileFormat::FileFormatRw2>(file, raw);
 }
 
+/// The file's picture read by the file structure alone, at full or at half size; the reader keeps its counts and
+/// levels.
+struct Rw2Read {
+    Rw2Read(const Rw2Spec& spec, bool full) {
+        buffer.setData(rw2File(spec));
+        EXPECT_TRUE(buffer.open(QIODevice::ReadOnly));
+        reader.emplace(&buffer);
+        EXPECT_TRUE(reader->ReadMetaData({}));
+        reader->SetCodec();
+        full ? reader->ReadImage(plane, nullptr) : reader->ReadScaledImage(plane, nullptr);
+    }
+    QBuffer buffer;
+    std::optional<FileFormat::Rw2FileStruct> reader;
+    PixelPlane plane;
+};
+
 TEST(Rw2, EveryCodingGivesTheSamples) {
     struct Case {
         const char* name;
@@ -151,14 +167,8 @@ TEST(Rw2, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
         ASSERT_TRUE(FileFormat::FileFormatRw2().LoadThumbnail(&evenFile, evened, 100, nullptr));
         EXPECT_EQ(split, evened);
 
-        QBuffer buffer;
-        buffer.setData(rw2File(spec));
-        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-        FileFormat::Rw2FileStruct reader(&buffer);
-        ASSERT_TRUE(reader.ReadMetaData({}));
-        reader.SetCodec();
-        PixelPlane plane;
-        reader.ReadScaledImage(plane, nullptr);
+        const Rw2Read read(spec, false);
+        const PixelPlane& plane = read.plane;
         const ISize half(int(spec.width - left) / 2, int(spec.height) / 2);
         ASSERT_EQ(plane.size(), half);
         EXPECT_EQ(plane.channelSet(), ChannelSet({Channel::Red, Channel::Green, Channel::Blue}));
@@ -169,7 +179,7 @@ TEST(Rw2, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
             EXPECT_EQ(std::ranges::count(samples, value), std::ssize(samples)) << int(channel);
         }
         for (const auto& [c, value] : {std::pair(0, 500), {1, 500}, {2, 900}}) {
-            const std::vector<unsigned>& histogram = reader.Histograms[std::size_t(c)];
+            const std::vector<unsigned>& histogram = read.reader->Histograms[std::size_t(c)];
             EXPECT_EQ(histogram[std::size_t(value)], cells) << c;
             EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), cells) << c;
         }
@@ -184,20 +194,9 @@ TEST(Rw2, ALoadsPreviewKeepsTheBlackLevelsOfTheFullRead) {
     for (unsigned y = 0; y < spec.height; ++y)
         for (unsigned x = 0; x < spec.width; ++x)
             spec.samples.push_back(quint16(200 + (x * 37 + y * 101) % 97 * 9 + (x + y) % 2 * 150));
-    const auto levels = [&](bool full) {
-        QBuffer buffer;
-        buffer.setData(rw2File(spec));
-        EXPECT_TRUE(buffer.open(QIODevice::ReadOnly));
-        FileFormat::Rw2FileStruct reader(&buffer);
-        EXPECT_TRUE(reader.ReadMetaData({}));
-        reader.SetCodec();
-        PixelPlane plane;
-        full ? reader.ReadImage(plane, nullptr) : reader.ReadScaledImage(plane, nullptr);
-        return reader.BlackLevel;
-    };
-    const std::vector<unsigned short> estimated = levels(true);
+    const std::vector<unsigned short> estimated = Rw2Read(spec, true).reader->BlackLevel;
     ASSERT_EQ(estimated.size(), 3u);
-    ASSERT_NE(levels(false), estimated) << "the half-size read estimates levels of its own";
+    ASSERT_NE(Rw2Read(spec, false).reader->BlackLevel, estimated) << "the half-size read estimates levels of its own";
 
     // The same samples with those levels stated (the file's values are 15 below them).
     Rw2Spec stated = spec;
