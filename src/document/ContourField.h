@@ -104,8 +104,9 @@ private:
             for (int x = 0; x < m_width; ++x) {
                 if (stopped(stop))
                     return false;
-                const bool above = float(m_samples[row + x]) >= g;
-                m_mask[row + x] = (outer() ? !above : above) ? OnSide : OffSide;
+                // Written as two comparisons, so that a sample that is not a number lies on neither side.
+                const float sample = float(m_samples[row + x]);
+                m_mask[row + x] = (outer() ? sample < g : sample >= g) ? OnSide : OffSide;
                 m_distances[row + x] = start;
             }
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace Nirax::VirnFilter {
@@ -75,10 +76,10 @@ float turnStreaks(RasterView<const float> square, int degrees, RasterView<float>
 } // namespace
 
 bool NoisePattern::make(const Crew& crew, RasterMemory& scratch, const Shape& shape) {
-    m_shape.reset();
     const int side = spanOfDiagonal(shape.size.width, shape.size.height) + 1;
     const RasterView<float> square = scratch.take<float>(side, side);
-    const RasterView<float> pattern = m_samples.resize(shape.size.width, shape.size.height);
+    // The new pattern grows beside the kept one, which a stopped run leaves as it was.
+    const RasterView<float> pattern = m_making.resize(shape.size.width, shape.size.height);
     const DataStorage::ProgressDataIsolation range(crew.progress);
 
     crew.nextStep(0.7);
@@ -99,6 +100,7 @@ bool NoisePattern::make(const Crew& crew, RasterMemory& scratch, const Shape& sh
     Crew{.threads = crew.threads}.forEachBand(pattern.height, plainBandHeight, normalise);
     if (crew.stopped())
         return false;
+    std::swap(m_samples, m_making);
     m_shape = shape;
     return true;
 }

@@ -22,7 +22,7 @@ public:
 
     bool has(const Shape& shape) const { return m_shape == shape; }
 
-    /// After a stop request the result is false, and the pattern has no shape.
+    /// After a stop request the result is false, and the kept pattern and its shape stay as they were.
     bool make(const Crew& crew, RasterMemory& scratch, const Shape& shape);
 
     /// The largest magnitude is 1.
@@ -31,6 +31,7 @@ public:
 private:
     std::optional<Shape> m_shape;
     Raster<float> m_samples;
+    Raster<float> m_making; ///< Memory for the next pattern, kept to be reused.
 };
 
 } // namespace Nirax::VirnFilter

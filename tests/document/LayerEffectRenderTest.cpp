@@ -1,6 +1,7 @@
 // The renderings of the layer effects: blocks, scratch reuse, the worked examples of each effect, hostile parameters.
 
 #include "datastorage/transfer/Transfer.h"
+#include "document/ContourField.h"
 #include "document/EffectRendering.h"
 #include "document/LayerEffects.h"
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace Nirax::Document {
@@ -212,6 +214,26 @@ TEST(EffectRendering, BlocksAreNearlyEqualAndAtMost1024) {
     });
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(blocks[2], IRect(1668, 0, 2500, 900));
+}
+
+// A float sample that is not a number is on neither side of the threshold: off the mask inside and outside alike.
+TEST(ContourField, ASampleThatIsNotANumberLiesOffTheMaskOnEitherSide) {
+    const ISize size{6, 3};
+    const float row[] = {1, 1, 1, std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    DataChannel alpha(size, ChannelType::Float);
+    for (int y = 0; y < size.height; ++y)
+        setData(alpha, IRect(0, y, size.width, y + 1), row, sizeof(row));
+    const struct {
+        Detail::OutlineSide side;
+        std::vector<std::uint8_t> middleRow;
+    } cases[] = {{Detail::OutlineSide::Inner, {2, 1, 2, 0, 0, 0}}, {Detail::OutlineSide::Outer, {0, 0, 0, 0, 2, 1}}};
+    for (const auto& [side, middleRow] : cases) {
+        SCOPED_TRACE(int(side));
+        Detail::ContourField<float> field;
+        BufferMgr buffers;
+        ASSERT_TRUE(field.compute(alpha, alpha.rect(), {3, 3, 0.5f, int(side)}, std::atomic<int>(0), buffers));
+        EXPECT_EQ(std::vector(field.mask() + size.width, field.mask() + 2 * size.width), middleRow);
+    }
 }
 
 TEST(DropShadow, DefaultsMoveAHardSilhouetteBySevenAndSeven) {

@@ -221,12 +221,15 @@ TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
     EXPECT_TRUE(Nirax::Test::eventually(pictured));
     EXPECT_TRUE(thumbnailJobsDone(workspace));
 
-    // A document that has all its pictures asks for none, and only the state shown asks at all.
+    // A document that has all its pictures asks for none, and only the state shown asks at all: an unnamed last
+    // state is the one shown, whatever the index.
     WorkSpace again;
     snapshots_t two;
     two.list.push_back({documentWithEverything(), QStringLiteral("Checkpoint 1")});
     two.list.push_back({workspace.Document(), QString()});
+    two.active = 0;
     again.SetDocuments(two, "again", true);
+    EXPECT_EQ(again.Document(), workspace.Document());
     EXPECT_TRUE(thumbnailRequests(again).empty());
 }
 

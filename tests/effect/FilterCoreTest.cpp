@@ -193,6 +193,13 @@ TEST_F(FilterCoreTest, ACancelledRunLeavesNothingWrongInTheCache) {
                 Watcher watcher(stopAfter);
                 PixelPlane target = blankPlane(source.size());
                 ASSERT_FALSE(FilterCore(&utils, changed, whole, source, target, &watcher));
+                // A pattern is kept until a finished one replaces it.
+                const auto shapeOf = [&](const VirnOption& option) {
+                    return VirnFilter::NoisePattern::Shape{source.size(), option.noiseSmooth, option.noiseAngle};
+                };
+                ASSERT_TRUE(utils.wholeCache.noisePattern.has(shapeOf(old))
+                            || utils.wholeCache.noisePattern.has(shapeOf(changed)))
+                    << unpackCode(key) << " stopped after " << stopAfter;
                 ASSERT_TRUE(run(&utils, goBack ? old : changed, whole) == (goBack ? oldPicture : changedPicture))
                     << unpackCode(key) << " stopped after " << stopAfter;
             }

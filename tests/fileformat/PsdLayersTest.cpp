@@ -869,6 +869,18 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         ASSERT_EQ(children.size(), 400u);
         EXPECT_FALSE(qobject_cast<const RasterLayer*>(children[0].get())->Plane());
     }
+    { // A layer without pixels, such as one of an adjustment the format leaves out, shows an empty canvas.
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{}, rgba, "norm", 0, {}, "levels", block("levl", QByteArray(4, '\0'))}}, snapshots))
+            << format.LastError().toStdString();
+        const auto* layer = qobject_cast<const RasterLayer*>(named(*snapshots.list[0].document, "levels"));
+        ASSERT_TRUE(layer);
+        EXPECT_FALSE(layer->Plane());
+        QImage thumbnail;
+        ASSERT_TRUE(layer->GetThumbnail(thumbnail, false, 256));
+        EXPECT_EQ(thumbnail.width(), thumbnail.height()) << "the square canvas";
+        EXPECT_EQ(qAlpha(thumbnail.pixel(thumbnail.rect().center())), 0);
+    }
     { // A record without transparency is the locked background, whatever its stored name.
         snapshots_t snapshots;
         ASSERT_TRUE(load({{{0, 0, 8, 8}, {{0, 1}, {1, 2}, {2, 3}}, "norm", 0, {}, "paper"}}, snapshots));

@@ -729,6 +729,13 @@ TEST_F(Psd, EachMetadataResourceOfAKindAddsToTheOnesBeforeIt) {
          grid({{3200, 1}, {8016, 0}}) + orientation + grid({{6400, 1}, {9600, 1}}),
          {{"/NIRAX", "GuidelinesHorz", "200;300;"}, {"/NIRAX", "GuidelinesVert", "250.5;"}},
          {"NIRAX", "TMP", "STD"}},
+        // Six significant digits as printf's %g gives them: a tie rounds to the even digit, a large number goes to
+        // exponent notation.
+        {"ties and large numbers",
+         grid({{3202, 1}, {-31994, 1}, {3201, 1}, {1, 0}, {32'000'000, 0}, {-1'073'741'824, 0}}),
+         {{"/NIRAX", "GuidelinesHorz", "100.062;-999.812;100.031;"},
+          {"/NIRAX", "GuidelinesVert", "0.03125;1e+06;-3.35544e+07;"}},
+         {"NIRAX", "TMP", "STD"}},
     };
     const FileFormatPSD format;
     for (const auto& c : cases) {

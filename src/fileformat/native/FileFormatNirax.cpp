@@ -348,7 +348,7 @@ void FileFormatNirax::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshot
         options.snapshots.push_back(std::move(snapshot));
     }
     options.currentSnapshot = snapshots.active < 0 ? int(snapshots.list.size()) - 1 : snapshots.active;
-    options.metaData = snapshots.metadata;
+    options.documentMetaData = snapshots.metadata;
 }
 
 bool FileFormatNirax::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
@@ -366,7 +366,7 @@ bool FileFormatNirax::Save(const SaveOptionsPtr& record, ProgressData* progress)
         if (options.writeThumbnail)
             add(NiraxTag::Thumbnail, stream.WriteThumbnail(options.plane));
         add(NiraxTag::Composite, stream.WritePixelPlane(options.plane));
-        add(NiraxTag::DocumentMetaData, stream.WriteMetaData(options.metaData, false));
+        add(NiraxTag::DocumentMetaData, stream.WriteMetaData(options.documentMetaData, false));
         const Caps kept = options.used & options.caps;
         for (const SnapshotStruct& snapshot : options.snapshots)
             add(NiraxTag::Snapshot,

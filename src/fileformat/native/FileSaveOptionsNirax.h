@@ -21,7 +21,7 @@ public:
     quint16 bitsPerSample;
     std::vector<SnapshotStruct> snapshots;
     int currentSnapshot = 0;
-    shared_ptr<MetaData> metaData; ///< of the whole file; may be null
+    shared_ptr<MetaData> documentMetaData; ///< of the whole file; may be null
     eCodecType tileCodec = eCodecType::ZipPred;
     bool writeThumbnail = true;
 };

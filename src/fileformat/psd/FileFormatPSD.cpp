@@ -19,6 +19,8 @@
 #include "fileformat/tags/TagsFileStruct.h"
 #include <QCoreApplication>
 
+#include <array>
+#include <charconv>
 #include <optional>
 
 namespace Nirax::Document::FileFormat {
@@ -29,11 +31,16 @@ PixelPlane composedPicture(const DocumentData::ptr_t& document);
 
 namespace {
 
-/// Guides as the metadata holds them: each position in pixels, followed by ";".
+/// Guides as the metadata holds them: each position in pixels, followed by ";", in the shorter of fixed and exponent
+/// notation with six significant digits as printf's %g writes it, whatever the locale: a tie rounds to the even digit.
 QString guideText(const std::vector<double>& positions) {
     QString text;
-    for (const double position : positions)
-        text += QString::number(position, 'g', 6) + u';';
+    for (const double position : positions) {
+        std::array<char, 32> digits;
+        const auto end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), position, std::chars_format::general, 6).ptr;
+        text += QLatin1StringView(digits.data(), end - digits.data()) + u';';
+    }
     return text;
 }
 

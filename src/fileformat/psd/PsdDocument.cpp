@@ -264,14 +264,14 @@ private:
         layer->SetPlane(plane);
         layer->SetOffset(record.offset);
         blendAndMask(*layer, record);
-        if (layer->Plane()) {
-            PixelPlane canvas(channels, m_document.Type(), m_document.Size());
+        // A layer without pixels shows as an empty canvas.
+        PixelPlane canvas(channels, m_document.Type(), m_document.Size());
+        if (layer->Plane())
             DataStorage::copy(canvas, *layer->Plane(), channels, layer->Plane()->rect(), record.offset);
-            canvas.setProfile(m_document.Profile());
-            QImage image;
-            if (DataStorage::ThumbnailToQImage(image, canvas, 256))
-                layer->UpdateThumbnail(image, false, QString());
-        }
+        canvas.setProfile(m_document.Profile());
+        QImage image;
+        if (DataStorage::ThumbnailToQImage(image, canvas, 256))
+            layer->UpdateThumbnail(image, false, QString());
     }
 
     const PsdFileStruct& m_file;

@@ -489,6 +489,7 @@ TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionA
     meta.rw()->SetValue("/STD", "XResolution", 300.0);
     meta.rw()->SetValue("/STD", "YResolution", 300.0);
     meta.rw()->SetValue("/STD", "ResolutionUnit", 2);
+    meta.rw()->SetValue("/NIRAX", "Note", QStringLiteral("the picture's own"));
     const QByteArray bytes = saveFlat(picture, meta);
     EXPECT_TRUE(checked(bytes).startsWith("snapshots 1")) << checked(bytes).toStdString();
     QByteArray broken = bytes;
@@ -505,9 +506,14 @@ TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionA
     EXPECT_EQ(read->GetValue("/STD", "XResolution").toDouble(), 300.0);
     EXPECT_EQ(read->GetValue("/STD", "Width").toUInt(), 300u);
 
+    EXPECT_EQ(read->GetValue("/NIRAX", "Note").toString(), "the picture's own");
+
+    // The picture's metadata is its snapshot's; the file has none of its own.
     snapshots_t document;
     ASSERT_TRUE(loadData(bytes, document));
+    EXPECT_FALSE(document.metadata);
     ASSERT_EQ(document.list.size(), 1u);
+    EXPECT_EQ(document.list[0].document->GetMetaData()->GetValue("/NIRAX", "Note").toString(), "the picture's own");
     ASSERT_EQ(document.list[0].document->Root()->GetChildren().size(), 1u);
     const auto* layer = dynamic_cast<const RasterLayer*>(document.list[0].document->Root()->GetChildren()[0].get());
     ASSERT_TRUE(layer && layer->Plane());
