@@ -465,19 +465,24 @@ TEST_F(TiffCodecs, AShortDhtEndsTheSharedTablesAndKeepsThoseBeforeIt) {
     ASSERT_TRUE(at > 0 && last > 0);
     ASSERT_EQ(tables[last + 4], '\x11') << "the last table codes chroma, which a grey picture does not use";
 
-    // In place of that table: a DHT of 10 data bytes, and then one that would replace the grey AC codes by a set
-    // whose every code ends a block, were it read.
-    const auto rest = int(tables.size() - last - 14 - 2);
-    const int symbols = rest - 4 - 17;
-    QByteArray counts(16, 0);
-    counts[7] = char(symbols);
-    const QByteArray replaced = hex("FFC4000C 00") + QByteArray(9, 1) + hex("FFC4") + char((rest - 2) >> 8)
-                                + char((rest - 2) & 0xFF) + hex("10") + counts + QByteArray(symbols, 0) + hex("FFD9");
-    ASSERT_EQ(replaced.size(), tables.size() - last);
-    QByteArray cut = file;
-    cut.replace(at + last, replaced.size(), replaced);
-    ASSERT_TRUE(load(cut)) << error();
-    EXPECT_EQ(difference(loaded, expected), "");
+    // In place of that table: a DHT too short to hold a code (10 data bytes, or its counts alone), and then one that
+    // would replace the grey AC codes by a set whose every code ends a block, were it read.
+    for (const int shortBytes : {10, 17}) {
+        SCOPED_TRACE(shortBytes);
+        const auto rest = int(tables.size() - last - (4 + shortBytes) - 2);
+        const int symbols = rest - 4 - 17;
+        QByteArray counts(16, 0);
+        counts[7] = char(symbols);
+        const QByteArray replaced = hex("FFC400") + char(2 + shortBytes) + QByteArray(1, 0)
+                                    + QByteArray(shortBytes - 1, char(shortBytes == 17 ? 0 : 1)) + hex("FFC4")
+                                    + char((rest - 2) >> 8) + char((rest - 2) & 0xFF) + hex("10") + counts
+                                    + QByteArray(symbols, 0) + hex("FFD9");
+        ASSERT_EQ(replaced.size(), tables.size() - last);
+        QByteArray cut = file;
+        cut.replace(at + last, replaced.size(), replaced);
+        ASSERT_TRUE(load(cut)) << error();
+        EXPECT_EQ(difference(loaded, expected), "");
+    }
 }
 
 TEST_F(TiffCodecs, JpegGivesTheBeginningOfARowAndGoesOnWithTheNext) {

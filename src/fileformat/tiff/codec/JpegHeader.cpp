@@ -100,8 +100,8 @@ bool Header::ReadTables(BaseReadWrite& stream) {
         if (!marker || marker == EOI)
             return marker.has_value();
         Segment segment(readSegmentData(stream));
-        // One too short for its counts ends the tables; those read before it stay.
-        if (marker == DHT && segment.data().size() < 1 + HuffmanNode::longestCode)
+        // One too short to hold a code ends the tables; those read before it stay.
+        if (marker == DHT && segment.data().size() <= 1 + HuffmanNode::longestCode)
             return false;
         readTables(*marker, segment);
     }
