@@ -157,6 +157,19 @@ TEST(NiraxParam, CommitsThreeSignalsInOrderRoundedToTheStepAndNotTwice) {
     EXPECT_EQ(moves, QList<QVariantList>{{400}});
 }
 
+// A value is committed rounded to the step: a page of the slider shorter than a step would be rounded back.
+TEST(NiraxParam, APageKeyOnTheSliderMovesAtLeastOneStep) {
+    NiraxParam row;
+    row.setRange(200, 1000, 0.2, 1.0);
+    row.setSteps(50);
+    row.setIntValue(600);
+    show(row);
+    QSignalSpy commits(&row, qOverload<int>(&NiraxParam::valueChanged));
+    QTest::keyClick(row.slider(), Qt::Key_PageUp);
+    EXPECT_TRUE(eventually([&] { return !commits.isEmpty(); }));
+    EXPECT_EQ(row.intValue(), 650);
+}
+
 TEST(NiraxParam, RepeatTimeCommitsWhileTheSliderIsHeld) {
     for (const int repeatTime : {1, 30}) {
         NiraxParam row;

@@ -112,6 +112,11 @@ TEST_F(Panels, GroupTitlesAreBoldAndTheLanguageSignalRetranslates) {
     EXPECT_EQ(options.findChild<QGroupBox*>("gbHints")->styleSheet(), bold);
     for (const char* name : {"langCombo", "scaleCombo", "themeCombo"})
         EXPECT_EQ(options.findChild<QComboBox*>(name)->minimumWidth(), 130) << name;
+    EXPECT_EQ(options.minimumSize(), QSize(420, 360).expandedTo(options.layout()->totalMinimumSize()));
+    EXPECT_GE(options.minimumHeight(), 360);
+    const auto* recent = options.findChild<QSpinBox*>("sboxRecent");
+    EXPECT_EQ(recent->minimumWidth(), 0);
+    EXPECT_EQ(recent->alignment(), QSpinBox().alignment());
 
     auto* detail = find<NiraxParam>("fractAmount_1");
     detail->setText("changed");

@@ -29,7 +29,8 @@ SaveOptionsDialog::SaveOptionsDialog(const FileSaveOptionsBase& options, SaveOpt
     m_form->setupUi(this);
     m_form->lbWarningIcon->setPixmap(warningIcon().pixmap(fontMetrics().height()));
     m_form->gridLayout->addWidget(panel, 0, 0, 1, -1);
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    panel->adjustSize();
 
     connect(m_form->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_form->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -35,8 +35,10 @@ void OptionsUI::showPreferences(Pick pick) {
 
 OptionsUI::OptionsUI(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui_OptionsUIClass>()) {
     m_form->setupUi(this);
-    // A window's own minimum wins over its layout's, and the style leaves a window's limits to its layout.
-    setMinimumWidth(Style::scaled(minimumWidth()));
+    // A window's own minimum wins over its layout's, and the style leaves a window's limits to its layout: the form's
+    // least size, scaled, stays a floor under what the controls need.
+    setMinimumSize(
+        QSize(Style::scaled(minimumWidth()), Style::scaled(minimumHeight())).expandedTo(layout()->totalMinimumSize()));
     QPalette linePalette;
     linePalette.setColor(QPalette::WindowText, lineColor);
     m_form->line->setPalette(linePalette);
