@@ -253,6 +253,27 @@ TEST(Crw, HalfSizeFourColourCellsLeaveAnOddLastRowAndColumnOut) {
               std::ssize(flat<quint16>(plane, Channel::Cyan)));
 }
 
+// Data that end before the first row of the picture give no picture: the load fails as damaged, rather than reporting
+// a black picture as loaded. So whether they end in the masked rows above it or in its first row.
+TEST(Crw, DataThatEndBeforeTheFirstRowOfThePictureAreADamagedFile) {
+    CrwCamera inMargin{"10-bit", 48, 20000, 10, false, 0, 19900, 4, 4, 0};
+    CrwCamera inFirstRow{"four-colour", 20000, 2, 10, true};
+    const struct {
+        const char* name;
+        CrwCamera camera;
+        std::vector<quint16> samples;
+    } cases[] = {
+        {"in the masked rows", inMargin, crwScene({"small", 48, 24, 10, false, 0, 2, 4, 4, 0})},
+        {"in the first row", inFirstRow, std::vector<quint16>(100, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = loadCrw(crwFile(c.camera, c.samples), true);
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_EQ(loaded.error, errorText(ErrorText::DamagedFile));
+    }
+}
+
 // A stop leaves the rows written before it, the row at which it is seen included, and the rest black: at full size as
 // at half size, where each row of cells is a row of the plane.
 TEST(Crw, AStoppedReadKeepsTheRowsWrittenBeforeTheStop) {
