@@ -5,6 +5,7 @@
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/ChannelTransfer.h"
+#include "fileformat/FileFormatError.h"
 #include "fileformat/FormatTypes.h"
 
 #include <algorithm>
@@ -151,5 +152,18 @@ public:
 private:
     std::vector<Target> m_targets;
 };
+
+/// Runs `write`, which puts decoded rows into planes through row writers. Where it fails or is stopped, `keep` first
+/// puts the rows written so far into the planes (RowWriter::flushWritten, DecodeTargets::keepWritten), so that a
+/// failed read leaves them as read and the rest as it was; the failure then goes on to the caller.
+template <class Write, class Keep>
+void keepingWrittenRows(Write&& write, Keep&& keep) {
+    try {
+        write();
+    } catch (const FileFormatError&) {
+        keep();
+        throw;
+    }
+}
 
 } // namespace Nirax::Document::FileFormat

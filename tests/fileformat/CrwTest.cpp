@@ -253,6 +253,59 @@ TEST(Crw, HalfSizeFourColourCellsLeaveAnOddLastRowAndColumnOut) {
               std::ssize(flat<quint16>(plane, Channel::Cyan)));
 }
 
+// Data that end before the first row of the picture give no picture: the load fails as damaged, rather than reporting
+// a black picture as loaded. So whether they end in the masked rows above it or in its first row.
+TEST(Crw, DataThatEndBeforeTheFirstRowOfThePictureAreADamagedFile) {
+    CrwCamera inMargin{"10-bit", 48, 20000, 10, false, 0, 19900, 4, 4, 0};
+    CrwCamera inFirstRow{"four-colour", 20000, 2, 10, true};
+    const struct {
+        const char* name;
+        CrwCamera camera;
+        std::vector<quint16> samples;
+    } cases[] = {
+        {"in the masked rows", inMargin, crwScene({"small", 48, 24, 10, false, 0, 2, 4, 4, 0})},
+        {"in the first row", inFirstRow, std::vector<quint16>(100, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = loadCrw(crwFile(c.camera, c.samples), true);
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_EQ(loaded.error, errorText(ErrorText::DamagedFile));
+    }
+}
+
+// A stop leaves the rows written before it, the row at which it is seen included, and the rest black: at full size as
+// at half size, where each row of cells is a row of the plane.
+TEST(Crw, AStoppedReadKeepsTheRowsWrittenBeforeTheStop) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const QByteArray file = crwFile(camera, crwScene(camera));
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        Read whole(file), stopped(file);
+        ASSERT_TRUE(whole.ok && stopped.ok);
+        PixelPlane expected, plane;
+        whole.reader->SetCodec();
+        whole.reader->ReadImage(expected, factor, nullptr);
+        CountingProgress progress;
+        progress.stopAfter = 4;
+        stopped.reader->SetCodec();
+        try {
+            stopped.reader->ReadImage(plane, factor, &progress);
+            ADD_FAILURE() << "the read went on after the stop";
+        } catch (const FileFormatError& error) {
+            EXPECT_EQ(error.message(), errorText(ErrorText::Canceled));
+        }
+        ASSERT_EQ(plane.size(), expected.size());
+        const auto width = std::size_t(plane.width()), kept = width * 5;
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+            std::vector<quint16> rows = flat<quint16>(expected, channel);
+            ASSERT_GT(std::accumulate(rows.begin(), rows.begin() + qsizetype(kept), 0), 0);
+            std::fill(rows.begin() + qsizetype(kept), rows.end(), quint16(0));
+            EXPECT_EQ(flat<quint16>(plane, channel), rows) << int(channel);
+        }
+    }
+}
+
 // At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
 // histogram of each colour for each value that the pixel takes.
 TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {

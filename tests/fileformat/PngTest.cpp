@@ -196,6 +196,45 @@ TEST_F(Png, ChoosesFiltersByEntropy) {
     EXPECT_EQ(PngFilter(filters.filterLine().front()), PngFilter::None);
 }
 
+// A stop ends the decoding at the next line: the plane holds every line decoded before it, the line at which it is
+// seen included, and zeros elsewhere. Rows pass through bands of 64, so the stops fall in the second band.
+TEST_F(Png, AStoppedReadKeepsEveryLineDecodedBeforeTheStop) {
+    constexpr ISize size{20, 200};
+    PixelPlane picture(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, size);
+    picture.addChannel(Channel::Gray, DataChannel(channelOf<uchar>(size, [](int, int y) { return uchar(1 + y); }),
+                                                  ChannelType::UInt8));
+    const struct {
+        bool interlaced;
+        int stopAfter;
+        int rowStep, columnStep; ///< of the lines read: every row in turn, or the first pass of seven
+    } cases[] = {{false, 70, 1, 1}, {true, 10, 8, 8}};
+    for (const auto& [interlaced, stopAfter, rowStep, columnStep] : cases) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "in turn");
+        const QByteArray bytes =
+            saved<FileSaveOptionsPNG>("png", picture, [&](auto& options) { options.interlaced = interlaced; });
+        MemoryDevice device(bytes);
+        PngFileStruct file(&device.buffer);
+        file.ReadHeader();
+        CountingProgress progress;
+        progress.stopAfter = stopAfter;
+        PixelPlane plane;
+        try {
+            file.ReadImage(plane, &progress);
+            ADD_FAILURE() << "the read went on after the stop";
+        } catch (const FileFormatError& error) {
+            EXPECT_EQ(error.message().toStdString(), "Canceled by user");
+        }
+        ASSERT_EQ(plane.size(), size);
+        const int lastKept = stopAfter * rowStep;
+        const std::vector<uchar> gray = flat<uchar>(plane, Channel::Gray);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const bool kept = y <= lastKept && y % rowStep == 0 && x % columnStep == 0;
+                ASSERT_EQ(gray[std::size_t(y * size.width + x)], kept ? 1 + y : 0) << x << ", " << y;
+            }
+    }
+}
+
 TEST_F(Png, OddButUsableFiles) {
     const QByteArray lines = deflated(hex("000102 070304"));
     ASSERT_TRUE(load(pngOf({{2, 3}}, {{IDAT, {}}, {IDAT, lines.first(4)}, {IDAT, {}}, {IDAT, lines.sliced(4)}})));

@@ -396,6 +396,70 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
     EXPECT_FALSE(loadWith(format, overlong, plane));
 }
 
+// A composite that fails partway leaves the rows read before the failure, each channel's own, and zeros elsewhere:
+// channel after channel in a planar file, in a batch of run-length rows as in rows decoded in place.
+TEST_F(Psd, ACompositeCutShortKeepsTheRowsReadBeforeTheCut) {
+    constexpr quint32 width = 4, height = 10;
+    const auto rowsFrom = [](int first) {
+        QByteArray plane;
+        for (quint32 y = 0; y < height; ++y)
+            plane += QByteArray(width, char(first + int(y)));
+        return plane;
+    };
+    struct Kept {
+        Channel channel;
+        int first;    ///< the value of the channel's top row, and one more each row down
+        quint32 rows; ///< read before the cut
+    };
+    const struct {
+        const char* name;
+        Built file;
+        qsizetype cut; ///< bytes taken off the end
+        std::vector<Kept> kept;
+    } cases[] = {
+        {"gray, run-length, cut inside row 4",
+         {.mode = 1, .channels = 1, .width = width, .height = height, .compression = 1, .planes = {rowsFrom(100)}},
+         (10 - 4) * 5 - 2,
+         {{Channel::Gray, 100, 4}}},
+        {"rgb, run-length, cut inside row 4 of green",
+         {.channels = 3,
+          .width = width,
+          .height = height,
+          .compression = 1,
+          .planes = {rowsFrom(100), rowsFrom(150), rowsFrom(200)}},
+         10 * 5 + (10 - 4) * 5 - 2,
+         {{Channel::Red, 100, 10}, {Channel::Green, 150, 4}, {Channel::Blue, 200, 0}}},
+        {"indexed, run-length, cut inside row 7",
+         {.mode = 2,
+          .channels = 1,
+          .width = width,
+          .height = height,
+          .compression = 1,
+          .planes = {rowsFrom(100)},
+          .colorModeData = palette()},
+         (10 - 7) * 5 - 2,
+         {{Channel::Red, 100, 7}}},
+        {"gray, zip, cut one byte into row 1, decoded in place",
+         {.mode = 1, .channels = 1, .width = width, .height = height, .compression = 2, .planes = {rowsFrom(100)}},
+         12,
+         {{Channel::Gray, 100, 1}}},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, build(c.file).chopped(c.cut), plane));
+        EXPECT_EQ(format.LastError().toStdString(), "Read error!");
+        ASSERT_EQ(plane.size(), ISize(int(width), int(height)));
+        for (const auto& [channel, first, rows] : c.kept) {
+            std::vector<uchar> expected(std::size_t(width) * height, 0);
+            for (quint32 y = 0; y < rows; ++y)
+                std::fill_n(expected.begin() + qsizetype(y * width), width, uchar(first + int(y)));
+            EXPECT_EQ(flat<uchar>(plane, channel), expected) << int(channel);
+        }
+    }
+}
+
 TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPicture) {
     const QByteArray row = hex("0102");
     QByteArray noRecords, overlong, cut;

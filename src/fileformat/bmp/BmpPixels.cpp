@@ -126,17 +126,16 @@ void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
     require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
     requirePixelData(targets.rowsNeeded());
-    try {
-        if (bits == 1)
-            Processing<LoadArray1pixel>(targets, progress);
-        else if (bits == 4)
-            Processing<LoadArray4pixel>(targets, progress);
-        else
-            Processing<LoadArray8>(targets, progress);
-    } catch (const FileFormatError&) {
-        targets.keepWritten(); // the rows decoded before the failure stay
-        throw;
-    }
+    keepingWrittenRows(
+        [&] {
+            if (bits == 1)
+                Processing<LoadArray1pixel>(targets, progress);
+            else if (bits == 4)
+                Processing<LoadArray4pixel>(targets, progress);
+            else
+                Processing<LoadArray8>(targets, progress);
+        },
+        [&] { targets.keepWritten(); });
     targets.finish();
     repairAlpha(targets);
 }

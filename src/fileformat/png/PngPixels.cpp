@@ -224,13 +224,18 @@ void PngFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     SetCodec(std::make_shared<Codecs::PngZipCodec>(&proxy, has(ChunkType::CgBI), Codecs::ZlibStream::defaultLevel));
     const auto release = qScopeGuard([this] { ReleaseCodec(); });
     m_dataEnded = false;
-    switch (header.bitDepth) {
-    case 1: Processing<uchar, LoadArray1pixel>(targets, progress); break;
-    case 2: Processing<uchar, LoadArray2pixel>(targets, progress); break;
-    case 4: Processing<uchar, LoadArray4pixel>(targets, progress); break;
-    case 8: Processing<uchar, LoadArray8>(targets, progress); break;
-    default: Processing<quint16, LoadArray16>(targets, progress);
-    }
+    // A stop, or data that the codec refuses, ends the decoding at that line: the lines before it stay.
+    keepingWrittenRows(
+        [&] {
+            switch (header.bitDepth) {
+            case 1: Processing<uchar, LoadArray1pixel>(targets, progress); break;
+            case 2: Processing<uchar, LoadArray2pixel>(targets, progress); break;
+            case 4: Processing<uchar, LoadArray4pixel>(targets, progress); break;
+            case 8: Processing<uchar, LoadArray8>(targets, progress); break;
+            default: Processing<quint16, LoadArray16>(targets, progress);
+            }
+        },
+        [&] { targets.keepWritten(); });
     if (targets.front().factor == 1)
         proxy.FinishReading();
     targets.finish();

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <numeric>
 
 namespace Nirax::Document::FileFormat {
@@ -386,8 +387,11 @@ public:
     /// its own.
     const uchar* next(uchar* into) {
         if (!decodesInPlace()) {
-            if (m_next == m_batchFirst + m_batchCount)
+            if (m_next == m_batchFirst + m_batchCount && !m_failure)
                 decodeBatch();
+            // The rows of a batch decoded before a failure come first; the failure comes with the row it stopped.
+            if (m_next == m_batchFirst + m_batchCount)
+                std::rethrow_exception(m_failure);
             return m_batch.data() + (m_next++ - m_batchFirst) * m_bytes;
         }
         uchar* row = into ? into : m_decoded.data();
@@ -430,8 +434,14 @@ private:
         } else {
             require(m_file.Seek(start), ErrorText::ReadError);
             for (std::size_t i = 0; i < m_batchCount; ++i) {
-                require(std::size_t(m_file.ReadDecoded(m_batch.data() + i * m_bytes, unsigned(m_bytes))) == m_bytes,
-                        ErrorText::ReadError);
+                try {
+                    require(std::size_t(m_file.ReadDecoded(m_batch.data() + i * m_bytes, unsigned(m_bytes))) == m_bytes,
+                            ErrorText::ReadError);
+                } catch (const FileFormatError&) {
+                    m_failure = std::current_exception();
+                    m_batchCount = i;
+                    break;
+                }
                 m_rowEnds[i] = m_file.Position();
             }
         }
@@ -473,6 +483,7 @@ private:
     std::vector<qint64> m_rowEnds; ///< Where each row of the batch ends in the file.
     const std::size_t m_batchRows;
     std::size_t m_batchFirst = 0, m_batchCount = 0, m_next = 0;
+    std::exception_ptr m_failure; ///< Of the row after the batch's last one, which the data could not give.
 };
 
 std::vector<quint32> PsdFileStruct::startComposite(ePSDCompression compression, int planes) {
@@ -523,7 +534,7 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     if (progress)
         StartProgress(progress);
     if (indexed) {
-        decodeIndexed(rows, targets, alpha);
+        keepingWrittenRows([&] { decodeIndexed(rows, targets, alpha); }, [&] { targets.keepWritten(); });
     } else {
         const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
         for (const Channel channel : list)
@@ -576,26 +587,41 @@ void PsdFileStruct::decodePlane(CompositeRows& rows, DecodeTargets& targets, Cha
                          std::size_t(target.size.width)});
     // Bytes that need no conversion are decoded into the finest target's own row.
     const bool inPlace = copied && targets.front().factor == 1 && rows.decodesInPlace();
-    for (quint32 y = 0; y < height; ++y) {
-        const uchar* row = rows.next(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
-        auto target = targets.begin();
-        for (std::size_t t = 0; t < sinks.size(); ++t, ++target) {
-            Sink& sink = sinks[t];
-            if (!takesRow(*target, y) || (inPlace && t == 0))
-                continue;
-            uchar* out = sink.rows.row(int(y / sink.factor));
-            if (copied && sink.factor == 1) {
-                std::memcpy(out, row, sink.width);
-            } else if (copied) {
-                for (std::size_t x = 0; x < sink.width; ++x)
-                    out[x] = row[x * sink.factor];
-            } else {
-                for (std::size_t x = 0; x < sink.width; ++x, out += sampleBytes)
-                    storeSample(out, row, x * sink.factor, depth, inverted);
+    quint32 y = 0;
+    bool decoding = false;
+    const auto decodeRows = [&] {
+        for (; y < height; ++y) {
+            decoding = true;
+            const uchar* row = rows.next(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
+            decoding = false;
+            auto target = targets.begin();
+            for (std::size_t t = 0; t < sinks.size(); ++t, ++target) {
+                Sink& sink = sinks[t];
+                if (!takesRow(*target, y) || (inPlace && t == 0))
+                    continue;
+                uchar* out = sink.rows.row(int(y / sink.factor));
+                if (copied && sink.factor == 1) {
+                    std::memcpy(out, row, sink.width);
+                } else if (copied) {
+                    for (std::size_t x = 0; x < sink.width; ++x)
+                        out[x] = row[x * sink.factor];
+                } else {
+                    for (std::size_t x = 0; x < sink.width; ++x, out += sampleBytes)
+                        storeSample(out, row, x * sink.factor, depth, inverted);
+                }
             }
+            nextRow(rows.position());
         }
-        nextRow(rows.position());
-    }
+    };
+    // A failure keeps the rows of the channel read before it; a row that it stops halfway, decoded in place, is
+    // black again.
+    const auto keep = [&] {
+        if (decoding && inPlace)
+            std::fill_n(sinks.front().rows.row(int(y)), sinks.front().rows.rowBytes(), uchar(0));
+        for (Sink& sink : sinks)
+            sink.rows.flushWritten();
+    };
+    keepingWrittenRows(decodeRows, keep);
     for (Sink& sink : sinks)
         sink.rows.flush();
 }

@@ -62,6 +62,8 @@ public:
 
     /// Writes what is pending; rows never delivered stay black. Then, for integer samples, sets AutoNeutral.
     void finish(Black black = Black::FromFile);
+    /// Puts the rows written so far into the plane, as a read that fails or is stopped leaves them.
+    void keepWritten() { m_rows.flushWritten(); }
 
     ISize size() const { return m_size; }
 

@@ -552,21 +552,25 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         for (unsigned j = 0; j < imageWidth; ++j)
             ++Histograms[std::min<unsigned>(color(j, y), 2)][row[MarginLeft + j]];
     }
-    for (unsigned y = 0; y < rows; ++y) {
-        if (!read() || (cells && !readInto(second))) {
-            if (y == 0)
-                nothingDecoded();
-            PictureCutShort = true; // the rows below stay black
-            break;
+    const auto readRows = [&] {
+        for (unsigned y = 0; y < rows; ++y) {
+            if (!read() || (cells && !readInto(second))) {
+                if (y == 0)
+                    nothingDecoded();
+                PictureCutShort = true; // the rows below stay black
+                break;
+            }
+            if (cells && FourColor)
+                readFourColourCells(*cellRows, int(y), row.data(), second.data());
+            else if (cells)
+                readCells(*cellRows, int(y), row.data(), second.data());
+            else
+                writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft, columns), color);
+            steps.NextStep();
         }
-        if (cells && FourColor)
-            readFourColourCells(*cellRows, int(y), row.data(), second.data());
-        else if (cells)
-            readCells(*cellRows, int(y), row.data(), second.data());
-        else
-            writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft, columns), color);
-        steps.NextStep();
-    }
+    };
+    // A stop leaves the plane with the rows written before it.
+    keepingWrittenRows(readRows, [&] { cells ? cellRows->flushWritten() : writer->keepWritten(); });
     BlackLevel.clear();
     for (int c = 0; c < colors; ++c) {
         const quint64 total = FourColor ? area / 4 : (c == 1 ? area / 2 : area / 4);
