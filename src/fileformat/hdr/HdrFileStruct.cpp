@@ -127,27 +127,27 @@ void HdrFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     // neither as steps nor when they are short.
     const int factor = targets.front().factor;
     CountedSteps steps(progress, targets.front().size.height);
-    try {
-        for (int y = 0; y < targets.rowsNeeded(); ++y) {
-            const bool taken = y % factor == 0;
-            require(ReadDecoded(bytesOf(scanline), bytes) == int(bytes) || !taken, ErrorText::ReadError);
-            for (DecodeTargets::Target& target : targets) {
-                if (y % target.factor != 0)
-                    continue;
-                uchar* out = target.rows.row(y / target.factor);
-                for (std::size_t x = 0; x < scanline.size(); x += target.factor, out += sizeof(Rgbe::Color)) {
-                    storeUnaligned(out, scanline[x].color());
-                    if (&target == &targets.front())
-                        histogram.add(scanline[x]);
+    // The rows read before a failure or a stop stay, as read.
+    keepingWrittenRows(
+        [&] {
+            for (int y = 0; y < targets.rowsNeeded(); ++y) {
+                const bool taken = y % factor == 0;
+                require(ReadDecoded(bytesOf(scanline), bytes) == int(bytes) || !taken, ErrorText::ReadError);
+                for (DecodeTargets::Target& target : targets) {
+                    if (y % target.factor != 0)
+                        continue;
+                    uchar* out = target.rows.row(y / target.factor);
+                    for (std::size_t x = 0; x < scanline.size(); x += target.factor, out += sizeof(Rgbe::Color)) {
+                        storeUnaligned(out, scanline[x].color());
+                        if (&target == &targets.front())
+                            histogram.add(scanline[x]);
+                    }
                 }
+                if (taken)
+                    steps.NextStep();
             }
-            if (taken)
-                steps.NextStep();
-        }
-    } catch (const FileFormatError&) {
-        targets.keepWritten(); // the rows read before the failure or the stop stay, as read
-        throw;
-    }
+        },
+        [&] { targets.keepWritten(); });
     targets.finish();
 
     const std::optional<TonePoints> points = histogram.tonePoints();
