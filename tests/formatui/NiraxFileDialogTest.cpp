@@ -2,6 +2,7 @@
 #include "Glyphs.h"
 #include "ModalSteps.h"
 #include "TestFiles.h"
+#include "WindowThreadTime.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
@@ -942,27 +943,45 @@ TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
     dialog->show();
     ASSERT_TRUE(comesOnScreen(dialog.get()));
 
-    QElapsedTimer clock, sinceTick;
-    qint64 longestGap = 0, firstRows = -1;
+    // Between two ticks of a 5 ms timer, the window's thread did the dialog's work, or waited for something: the
+    // longest such stretch is the stall. The time it stood ready while other programs ran is no part of it.
+    const WindowThreadTime own;
+    using std::chrono::duration_cast, std::chrono::milliseconds;
+    QElapsedTimer clock;
+    WindowThreadTime::Duration lastTick = own.now(), longestOwn{};
+    qint64 longestWall = 0, firstRows = -1, lastWall = 0;
+    int ticksWithPart = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
+        const WindowThreadTime::Duration tick = own.now();
+        longestOwn = std::max(longestOwn, tick - lastTick);
+        lastTick = tick;
+        longestWall = std::max(longestWall, clock.elapsed() - lastWall);
+        lastWall = clock.elapsed();
         NiraxFileSystemModel& model = *dialog->fileSystemModel();
-        if (firstRows < 0 && model.rowCount(model.index(model.rootPath())) > 0)
+        const int rows = model.rowCount(model.index(model.rootPath()));
+        if (firstRows < 0 && rows > 0)
             firstRows = clock.elapsed();
+        if (rows > 0 && rows < count)
+            ++ticksWithPart;
     });
     clock.start();
-    sinceTick.start();
+    lastTick = own.now();
     ticks.start(5);
     dialog->setDirectory(folder.path());
     ASSERT_TRUE(eventually([&] { return listed(*dialog, count); }));
     const qint64 whole = clock.elapsed();
     ticks.stop();
-    // The first rows come long before the whole folder, and the event loop never stalls for long on the way.
-    EXPECT_GE(firstRows, 0);
-    EXPECT_LT(longestGap, longestAllowedStallMs) << "first rows " << firstRows << " ms, all " << whole << " ms";
-    std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms\n",
-                static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(longestGap));
+    // The first rows come before the whole folder, so the window lives while the rest is listed, and its event loop
+    // never stalls for long on the way.
+    const qint64 stall = duration_cast<milliseconds>(longestOwn).count();
+    EXPECT_GT(ticksWithPart, 0) << "the whole folder came at once";
+    EXPECT_LT(stall, longestAllowedStallMs) << "first rows " << firstRows << " ms, all " << whole << " ms";
+    std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms of the window's own "
+                "(%s), %lld ms of the clock, %d ticks with a part listed\n",
+                static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(stall),
+                own.countsBlocking() ? "running or blocked" : "running", static_cast<long long>(longestWall),
+                ticksWithPart);
     dialog->hide();
 }
 
