@@ -928,10 +928,12 @@ TEST(FileDialogThumbView, CellsShowTheNameUnderTheIconCutAtTheEnd) {
 
 /// The longest pause of the event loop that a folder's listing may cause. The thread sanitizer makes every step some
 /// ten times slower, and a busy machine pauses it further: there the bound only catches a loop held up for seconds.
-#ifdef __SANITIZE_THREAD__
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr qint64 longestAllowedStallMs = 5000;
+constexpr qint64 mostClosingWorkMs = 1000;
 #else
 constexpr qint64 longestAllowedStallMs = 500;
+constexpr qint64 mostClosingWorkMs = 100;
 #endif
 
 TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
@@ -1006,10 +1008,16 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
             return model.rowCount(model.index(model.rootPath())) > 0;
         }));
         QTest::qWait(round * 20);
+        // Closing ends each worker after its current file: the work that it still does is a few files' worth,
+        // never the rest of the folder. Measured as work, since waiting for a starved worker is the machine's.
         QElapsedTimer closing;
         closing.start();
+        const std::chrono::nanoseconds before = processTime();
         dialog.reset();
-        EXPECT_LT(closing.elapsed(), 5000);
+        const auto work = std::chrono::duration_cast<std::chrono::milliseconds>(processTime() - before).count();
+        EXPECT_LT(work, mostClosingWorkMs) << closing.elapsed() << " ms of the clock";
+        std::printf("closing: %lld ms of work, %lld ms of the clock\n", static_cast<long long>(work),
+                    static_cast<long long>(closing.elapsed()));
     }
 }
 

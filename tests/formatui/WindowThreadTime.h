@@ -53,4 +53,12 @@ private:
     bool m_readyCounted = false;
 };
 
+/// The processor time that every thread of this process has used together: the work done, which other programs on
+/// the machine do not stretch.
+inline std::chrono::nanoseconds processTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 } // namespace Nirax::Test
