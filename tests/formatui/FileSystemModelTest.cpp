@@ -222,6 +222,70 @@ TEST(FileInfoGatherer, AChangeOnDiskQueuesTheFolderWithoutCuttingTheRunningListi
     EXPECT_EQ(order.count(big.path()), order.size() - 1);
 }
 
+// Every request is queued as it comes, a repeat too: the queue is served from the front, and forgetting a folder's
+// watch leaves its queued listing.
+TEST(FileInfoGatherer, EachRequestIsListedInTurnEvenARepeat) {
+    QTemporaryDir a, b, last;
+    fill(a.path(), 3);
+    fill(b.path(), 2);
+    struct Case {
+        const char* name;
+        std::function<void(NiraxFileInfoGatherer&)> requests;
+        QStringList listed;
+    };
+    const std::vector<Case> cases = {
+        {"A, B, A",
+         [&](NiraxFileInfoGatherer& g) { g.list(a.path()), g.list(b.path()), g.list(a.path()); },
+         {"A", "B", "A"}},
+        {"A, B, then A's watch removed",
+         [&](NiraxFileInfoGatherer& g) { g.list(a.path()), g.list(b.path()), g.removePath(a.path()); },
+         {"B", "A"}},
+    };
+    for (Case c : cases) {
+        NiraxFileInfoGatherer gatherer;
+        QStringList listed;
+        QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                         [&](const QString& dir, const QFileInfoList&, bool complete) {
+                             if (complete)
+                                 listed << (dir == a.path() ? "A" : dir == b.path() ? "B" : "last");
+                         });
+        // Held, so that the whole queue is there before the first listing; the folder asked for first comes last.
+        gatherer.SetEnableJobContext(false);
+        gatherer.list(last.path());
+        c.requests(gatherer);
+        gatherer.SetEnableJobContext(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed.contains("last"); }, patienceMs)) << c.name;
+        EXPECT_EQ(listed.join(' ').toStdString(), (c.listed << "last").join(' ').toStdString()) << c.name;
+    }
+}
+
+// The roots asked for while a folder is listed wait for its end: only a folder stops another folder's listing.
+TEST(FileInfoGatherer, TheRootsWaitForTheRunningListing) {
+    QTemporaryDir big;
+    fill(big.path(), 20000);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    QList<qsizetype> sizes;
+    bool rootsListed = false;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         sizes << (complete ? files.size() : -1);
+                         if (dir.isEmpty())
+                             rootsListed = true;
+                         if (order.size() == 1)
+                             gatherer.list(QString());
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rootsListed; }, patienceMs));
+    // The folder's interim deliveries, its whole listing, and then the roots.
+    ASSERT_GE(order.size(), 2);
+    EXPECT_EQ(order.last(), QString());
+    EXPECT_EQ(order.count(big.path()), order.size() - 1);
+    EXPECT_EQ(sizes[sizes.size() - 2], 20000);
+    EXPECT_EQ(sizes.count(20000), 1);
+}
+
 TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
     QTemporaryDir dir;
     NiraxFileInfoGatherer gatherer;
