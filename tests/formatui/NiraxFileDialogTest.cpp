@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -34,6 +35,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -578,6 +580,21 @@ TEST_F(OwnFileDialog, FiltersAndTypedNames) {
     EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
     dialog->selectNameFilter("All files (*)");
     EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
+    // A wildcard is no extension: the name keeps its own rather than end in a literal "*".
+    dialog->setNameFilters({"JPEG (*.jpg *.jpeg)", "All files (*.*)"});
+    dialog->lineEdit()->setText("photo.jpg");
+    dialog->selectNameFilter("All files (*.*)");
+    EXPECT_EQ(dialog->lineEdit()->text().toStdString(), "photo.jpg");
+
+    // A box of blanks names no file: not a hidden one made of the default suffix alone, and Save waits for a name.
+    auto* save = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save);
+    dialog->setDirectory(folder.filePath("sub"));
+    dialog->lineEdit()->setText("photo");
+    EXPECT_TRUE(save->isEnabled());
+    dialog->lineEdit()->setText("   ");
+    EXPECT_EQ(dialog->typedFiles().join(", ").toStdString(), "");
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath("sub")});
+    EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
