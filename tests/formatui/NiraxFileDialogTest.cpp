@@ -842,6 +842,23 @@ TEST_F(OwnFileDialog, ANewVolumeJoinsTheVolumesAtTheTopAfterThePlacesInsideThem)
     }
 }
 
+// Here a place under /mnt or /media is often a folder that the user keeps, no drive: an unmount takes from the side
+// bar only a volume that was seen mounted and is gone.
+TEST_F(OwnFileDialog, AnUnmountKeepsThePlacesOfVolumeShapeThatWereNeverMounted) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    const QStringList paths = {"/mnt/virn-kept-folder", "/media/virn-kept-folder", "/media/virn/kept/inside",
+                               QDir::homePath()};
+    QList<QUrl> places;
+    for (const QString& path : paths)
+        places << QUrl::fromLocalFile(path);
+    dialog->setSidebarUrls(places);
+    dialog->OnVolumeUnmounted();
+    QStringList kept;
+    for (const QUrl& url : dialog->sidebarUrls())
+        kept << url.toLocalFile();
+    EXPECT_EQ(kept.join(", ").toStdString(), paths.join(", ").toStdString());
+}
+
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     auto* line = dialog->findChild<QLabel*>("labelAttention");
