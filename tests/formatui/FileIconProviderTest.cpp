@@ -173,7 +173,7 @@ TEST(FileIconProvider, CurrentFolderAndFilesOnScreenFirstOtherFoldersLast) {
     provider.OnChangePath(dir.path() + "/a");
     // The walk for a[2] meets `forgotten` first and ends there, dropping it; a[1] is brought forward.
     provider.OnGetPaths({a[2], a[1]}, 96);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, Nirax::Test::patienceMs));
     EXPECT_EQ(order, (QStringList{a[1], a[0], a[2], b[0], b[1], b[2]}));
     EXPECT_FALSE(QTest::qWaitFor([&] { return order.size() > 6; }, 300));
 }
@@ -198,10 +198,10 @@ TEST(FileIconProvider, AFolderChangeStopsTheRunningLoadWhichComesBackAfterTheNew
     const QIcon largeIcon = provider.icon(QFileInfo(large)), smallIcon = provider.icon(QFileInfo(small));
     provider.OnChangePath(dir.path() + "/a");
     provider.OnGetPaths({large}, 128);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, Nirax::Test::patienceMs));
     provider.OnChangePath(dir.path() + "/b");
     release = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, Nirax::Test::patienceMs));
     EXPECT_EQ(order, (QStringList{small, large}));
 }
 
@@ -236,7 +236,7 @@ TEST(FileIconProvider, AFileSlowToReadHoldsUpNeitherListingNorPainting) {
     const QIcon slowIcon = provider.icon(QFileInfo(slow));
     provider.OnChangePath(dir.path());
     provider.OnGetPaths({slow}, 96);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return format.reading.load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return format.reading.load(); }, Nirax::Test::patienceMs));
 
     // Should the listing wait for the worker, the file is let go after a while, and the checks below fail.
     std::jthread letGo([&](std::stop_token stop) {
@@ -251,7 +251,7 @@ TEST(FileIconProvider, AFileSlowToReadHoldsUpNeitherListingNorPainting) {
     painted(slowIcon, 128);
     EXPECT_FALSE(format.release) << "the listing waited for the file being read";
     format.release = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, Nirax::Test::patienceMs));
 }
 
 namespace {
@@ -337,7 +337,7 @@ TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {
     const QIcon second = provider.icon(QFileInfo(path));
     provider.OnChangePath(dir.path());
     provider.OnGetPaths({path}, 96);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 1; }, Nirax::Test::patienceMs));
     EXPECT_FALSE(QTest::qWaitFor([&] { return order.size() > 1; }, 500));
     EXPECT_FALSE(extent(painted(second, 128), Qt::blue).isEmpty());
     EXPECT_TRUE(extent(painted(first, 128), Qt::blue).isEmpty());
@@ -354,7 +354,7 @@ TEST(FileIconProvider, ModelRepaintsTheIconOfAnArrivedThumbnail) {
     model.setIconProvider(&provider);
     QObject::connect(&provider, &FileIconProvider::UpdateThumbnail, &model, &NiraxFileSystemModel::OnUpdateThumbnail);
     model.setRootPath(dir.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(model.index(dir.path())) == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(model.index(dir.path())) == 1; }, Nirax::Test::patienceMs));
     const QModelIndex file = model.index(dir.path() + "/a.jpg");
     EXPECT_FALSE(model.data(file, Qt::DecorationRole).value<QIcon>().isNull());
 

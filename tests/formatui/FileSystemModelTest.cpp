@@ -3,6 +3,7 @@
 #include "formatui/dialog/FileInfoGatherer.h"
 #include "support/Sandbox.h"
 #include "support/TextInspection.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ QStringList rowNames(const NiraxFileSystemModel& model, const QModelIndex& paren
 
 /// Waits until the shown folder has `rows` rows and the delayed sort has run.
 bool waitForRows(NiraxFileSystemModel& model, const QString& path, int rows) {
-    return QTest::qWaitFor([&] { return model.rowCount(model.index(path)) == rows; }, 10000);
+    return QTest::qWaitFor([&] { return model.rowCount(model.index(path)) == rows; }, patienceMs);
 }
 
 void deliver(NiraxFileSystemModel& model, const QString& dir, const QFileInfoList& files, bool complete) {
@@ -92,7 +93,7 @@ TEST(FileInfoGatherer, ARecordIsMadeWithItsNodeAndTakesTheFactsWhenTheyArrive) {
     EXPECT_EQ(invoked, record->permissions());
     EXPECT_FALSE(record->isSystem());
     const PImageInfoStruct facts = record->imageInfo();
-    ASSERT_TRUE(updates.wait(20000));
+    ASSERT_TRUE(updates.wait(patienceMs));
     EXPECT_EQ(updates.first().at(0).toString(), photo);
     EXPECT_GT(facts->width, 0) << "seen through the handle taken before they arrived";
     EXPECT_EQ(record->imageInfo()->width, facts->width);
@@ -114,7 +115,7 @@ TEST(FileInfoGatherer, AFileNoNodeNeedsLeavesTheQueue) {
     gatherer.getInfo(QFileInfo(gone)); // the handle goes at once
     const PFileExtInfo record = gatherer.getInfo(QFileInfo(kept));
     gatherer.MoveToBegin(kept); // enables the worker again
-    ASSERT_TRUE(updates.wait(20000));
+    ASSERT_TRUE(updates.wait(patienceMs));
     EXPECT_FALSE(updates.wait(300));
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates.first().at(0).toString(), kept);
@@ -160,7 +161,7 @@ TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
         NiraxFileInfoGatherer gatherer;
         QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
         gatherer.list(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty() && spy.last().at(2).toBool(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty() && spy.last().at(2).toBool(); }, patienceMs));
         std::vector<std::pair<int, bool>> seen;
         for (const QList<QVariant>& signal : spy) {
             EXPECT_EQ(signal.at(0).toString(), dir.path());
@@ -187,7 +188,7 @@ TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
                              gatherer.list(small.path());
                      });
     gatherer.list(big.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, patienceMs));
     EXPECT_EQ(finished[small.path()], 3);
     EXPECT_EQ(finished[big.path()], 20000);
     const qsizetype smallAt = order.indexOf(small.path());
@@ -214,11 +215,75 @@ TEST(FileInfoGatherer, AChangeOnDiskQueuesTheFolderWithoutCuttingTheRunningListi
                              QMetaObject::invokeMethod(&gatherer, "OnDirectoryChanged", Q_ARG(QString, small.path()));
                      });
     gatherer.list(big.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, patienceMs));
     EXPECT_EQ(finished[big.path()], 20000);
     // The big folder was listed once, to its end, and only then the changed one.
     EXPECT_EQ(order.indexOf(small.path()), order.size() - 1);
     EXPECT_EQ(order.count(big.path()), order.size() - 1);
+}
+
+// Every request is queued as it comes, a repeat too: the queue is served from the front, and forgetting a folder's
+// watch leaves its queued listing.
+TEST(FileInfoGatherer, EachRequestIsListedInTurnEvenARepeat) {
+    QTemporaryDir a, b, last;
+    fill(a.path(), 3);
+    fill(b.path(), 2);
+    struct Case {
+        const char* name;
+        std::function<void(NiraxFileInfoGatherer&)> requests;
+        QStringList listed;
+    };
+    const std::vector<Case> cases = {
+        {"A, B, A",
+         [&](NiraxFileInfoGatherer& g) { g.list(a.path()), g.list(b.path()), g.list(a.path()); },
+         {"A", "B", "A"}},
+        {"A, B, then A's watch removed",
+         [&](NiraxFileInfoGatherer& g) { g.list(a.path()), g.list(b.path()), g.removePath(a.path()); },
+         {"B", "A"}},
+    };
+    for (Case c : cases) {
+        NiraxFileInfoGatherer gatherer;
+        QStringList listed;
+        QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                         [&](const QString& dir, const QFileInfoList&, bool complete) {
+                             if (complete)
+                                 listed << (dir == a.path() ? "A" : dir == b.path() ? "B" : "last");
+                         });
+        // Held, so that the whole queue is there before the first listing; the folder asked for first comes last.
+        gatherer.SetEnableJobContext(false);
+        gatherer.list(last.path());
+        c.requests(gatherer);
+        gatherer.SetEnableJobContext(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed.contains("last"); }, patienceMs)) << c.name;
+        EXPECT_EQ(listed.join(' ').toStdString(), (c.listed << "last").join(' ').toStdString()) << c.name;
+    }
+}
+
+// The roots asked for while a folder is listed wait for its end: only a folder stops another folder's listing.
+TEST(FileInfoGatherer, TheRootsWaitForTheRunningListing) {
+    QTemporaryDir big;
+    fill(big.path(), 20000);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    QList<qsizetype> sizes;
+    bool rootsListed = false;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         sizes << (complete ? files.size() : -1);
+                         if (dir.isEmpty())
+                             rootsListed = true;
+                         if (order.size() == 1)
+                             gatherer.list(QString());
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rootsListed; }, patienceMs));
+    // The folder's interim deliveries, its whole listing, and then the roots.
+    ASSERT_GE(order.size(), 2);
+    EXPECT_EQ(order.last(), QString());
+    EXPECT_EQ(order.count(big.path()), order.size() - 1);
+    EXPECT_EQ(sizes[sizes.size() - 2], 20000);
+    EXPECT_EQ(sizes.count(20000), 1);
 }
 
 TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
@@ -228,10 +293,10 @@ TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
     gatherer.list(dir.path());
     gatherer.list(QString());
     EXPECT_EQ(gatherer.watchedFolders(), QStringList{dir.path()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 2; }, patienceMs));
 
     writeFile(dir.path() + "/new.txt");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 3; }, patienceMs));
     EXPECT_EQ(spy.last().at(0).toString(), dir.path());
     EXPECT_EQ(spy.last().at(1).value<QFileInfoList>().size(), 1);
 
@@ -249,7 +314,7 @@ TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
     NiraxFileInfoGatherer gatherer;
     QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
     gatherer.list(dir.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty(); }, patienceMs));
     QStringList names;
     for (const QFileInfo& info : spy.last().at(1).value<QFileInfoList>())
         names << info.fileName();
@@ -515,7 +580,7 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
         return model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
     };
     // Facts that arrive before the row is shown are kept for it; a shown row is announced with UpdateIndex.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !facts().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !facts().isEmpty(); }, patienceMs));
     EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts()).hasMatch())
         << facts().toStdString();
     QTest::qWait(100);

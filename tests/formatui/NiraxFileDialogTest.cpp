@@ -2,6 +2,7 @@
 #include "Glyphs.h"
 #include "ModalSteps.h"
 #include "TestFiles.h"
+#include "WindowThreadTime.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -33,6 +35,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -577,6 +580,21 @@ TEST_F(OwnFileDialog, FiltersAndTypedNames) {
     EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
     dialog->selectNameFilter("All files (*)");
     EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
+    // A wildcard is no extension: the name keeps its own rather than end in a literal "*".
+    dialog->setNameFilters({"JPEG (*.jpg *.jpeg)", "All files (*.*)"});
+    dialog->lineEdit()->setText("photo.jpg");
+    dialog->selectNameFilter("All files (*.*)");
+    EXPECT_EQ(dialog->lineEdit()->text().toStdString(), "photo.jpg");
+
+    // A box of blanks names no file: not a hidden one made of the default suffix alone, and Save waits for a name.
+    auto* save = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save);
+    dialog->setDirectory(folder.filePath("sub"));
+    dialog->lineEdit()->setText("photo");
+    EXPECT_TRUE(save->isEnabled());
+    dialog->lineEdit()->setText("   ");
+    EXPECT_EQ(dialog->typedFiles().join(", ").toStdString(), "");
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath("sub")});
+    EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
@@ -824,6 +842,23 @@ TEST_F(OwnFileDialog, ANewVolumeJoinsTheVolumesAtTheTopAfterThePlacesInsideThem)
     }
 }
 
+// Here a place under /mnt or /media is often a folder that the user keeps, no drive: an unmount takes from the side
+// bar only a volume that was seen mounted and is gone.
+TEST_F(OwnFileDialog, AnUnmountKeepsThePlacesOfVolumeShapeThatWereNeverMounted) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    const QStringList paths = {"/mnt/virn-kept-folder", "/media/virn-kept-folder", "/media/virn/kept/inside",
+                               QDir::homePath()};
+    QList<QUrl> places;
+    for (const QString& path : paths)
+        places << QUrl::fromLocalFile(path);
+    dialog->setSidebarUrls(places);
+    dialog->OnVolumeUnmounted();
+    QStringList kept;
+    for (const QUrl& url : dialog->sidebarUrls())
+        kept << url.toLocalFile();
+    EXPECT_EQ(kept.join(", ").toStdString(), paths.join(", ").toStdString());
+}
+
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     auto* line = dialog->findChild<QLabel*>("labelAttention");
@@ -927,10 +962,12 @@ TEST(FileDialogThumbView, CellsShowTheNameUnderTheIconCutAtTheEnd) {
 
 /// The longest pause of the event loop that a folder's listing may cause. The thread sanitizer makes every step some
 /// ten times slower, and a busy machine pauses it further: there the bound only catches a loop held up for seconds.
-#ifdef __SANITIZE_THREAD__
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr qint64 longestAllowedStallMs = 5000;
+constexpr qint64 mostClosingWorkMs = 1000;
 #else
 constexpr qint64 longestAllowedStallMs = 500;
+constexpr qint64 mostClosingWorkMs = 100;
 #endif
 
 TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
@@ -942,27 +979,45 @@ TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
     dialog->show();
     ASSERT_TRUE(comesOnScreen(dialog.get()));
 
-    QElapsedTimer clock, sinceTick;
-    qint64 longestGap = 0, firstRows = -1;
+    // Between two ticks of a 5 ms timer, the window's thread did the dialog's work, or waited for something: the
+    // longest such stretch is the stall. The time it stood ready while other programs ran is no part of it.
+    const WindowThreadTime own;
+    using std::chrono::duration_cast, std::chrono::milliseconds;
+    QElapsedTimer clock;
+    WindowThreadTime::Duration lastTick = own.now(), longestOwn{};
+    qint64 longestWall = 0, firstRows = -1, lastWall = 0;
+    int ticksWithPart = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
+        const WindowThreadTime::Duration tick = own.now();
+        longestOwn = std::max(longestOwn, tick - lastTick);
+        lastTick = tick;
+        longestWall = std::max(longestWall, clock.elapsed() - lastWall);
+        lastWall = clock.elapsed();
         NiraxFileSystemModel& model = *dialog->fileSystemModel();
-        if (firstRows < 0 && model.rowCount(model.index(model.rootPath())) > 0)
+        const int rows = model.rowCount(model.index(model.rootPath()));
+        if (firstRows < 0 && rows > 0)
             firstRows = clock.elapsed();
+        if (rows > 0 && rows < count)
+            ++ticksWithPart;
     });
     clock.start();
-    sinceTick.start();
+    lastTick = own.now();
     ticks.start(5);
     dialog->setDirectory(folder.path());
     ASSERT_TRUE(eventually([&] { return listed(*dialog, count); }));
     const qint64 whole = clock.elapsed();
     ticks.stop();
-    // The first rows come long before the whole folder, and the event loop never stalls for long on the way.
-    EXPECT_GE(firstRows, 0);
-    EXPECT_LT(longestGap, longestAllowedStallMs) << "first rows " << firstRows << " ms, all " << whole << " ms";
-    std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms\n",
-                static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(longestGap));
+    // The first rows come before the whole folder, so the window lives while the rest is listed, and its event loop
+    // never stalls for long on the way.
+    const qint64 stall = duration_cast<milliseconds>(longestOwn).count();
+    EXPECT_GT(ticksWithPart, 0) << "the whole folder came at once";
+    EXPECT_LT(stall, longestAllowedStallMs) << "first rows " << firstRows << " ms, all " << whole << " ms";
+    std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms of the window's own "
+                "(%s), %lld ms of the clock, %d ticks with a part listed\n",
+                static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(stall),
+                own.countsBlocking() ? "running or blocked" : "running", static_cast<long long>(longestWall),
+                ticksWithPart);
     dialog->hide();
 }
 
@@ -987,10 +1042,16 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
             return model.rowCount(model.index(model.rootPath())) > 0;
         }));
         QTest::qWait(round * 20);
+        // Closing ends each worker after its current file: the work that it still does is a few files' worth,
+        // never the rest of the folder. Measured as work, since waiting for a starved worker is the machine's.
         QElapsedTimer closing;
         closing.start();
+        const std::chrono::nanoseconds before = processTime();
         dialog.reset();
-        EXPECT_LT(closing.elapsed(), 5000);
+        const auto work = std::chrono::duration_cast<std::chrono::milliseconds>(processTime() - before).count();
+        EXPECT_LT(work, mostClosingWorkMs) << closing.elapsed() << " ms of the clock";
+        std::printf("closing: %lld ms of work, %lld ms of the clock\n", static_cast<long long>(work),
+                    static_cast<long long>(closing.elapsed()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "formatui/dialog/PathCompleter.h"
 #include "TestFiles.h"
 #include "formatui/dialog/FileSystemModel.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
     model.setRootPath(one.path());
     CompleterModel list(nullptr, &model);
     NiraxCompleter completer(&list, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 3; }, patienceMs));
     QTest::qWait(20);
 
     EXPECT_EQ(offered(completer, "a"), (QStringList{"a.jpg", "ab.png"}));
@@ -54,7 +55,7 @@ TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
     // New and vanished rows reach the completer.
     writeFile(one.path() + "/ac.tif");
     model.setRootPath(two.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }, patienceMs));
     EXPECT_EQ(offered(completer, "o"), (QStringList{"other.jpg"}));
     EXPECT_EQ(offered(completer, "a"), QStringList());
 }

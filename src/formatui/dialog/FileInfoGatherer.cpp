@@ -131,19 +131,18 @@ void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
     }
     if (!request.listing)
         return;
+    // Every request is served, the latest first; a repeat is listed again in its turn.
     const QString& path = request.folder;
-    std::erase(m_folders, path);
     m_folders.push_front(path);
-    // Another folder's listing gives way after its current entry and comes back behind the new one.
-    if (request.stopsOthers && m_hasCurrent && m_current != path)
+    // Another folder's listing gives way after its current entry and comes back behind the new one. The roots are
+    // quick to list and wait for it, and the roots' own listing cannot be cut short.
+    if (request.stopsOthers && !path.isEmpty() && m_hasCurrent && !m_current.isEmpty() && m_current != path)
         progress.stopFlag = true;
 }
 
 void NiraxFileInfoGatherer::removePath(const QString& path) {
     if (const QString watched = QDir::cleanPath(path); m_watcher.directories().contains(watched))
         m_watcher.removePath(watched);
-    QMutexLocker lock(JobMutex());
-    std::erase(m_folders, path);
 }
 
 bool NiraxFileInfoGatherer::PrepareJobData() {
@@ -203,10 +202,10 @@ void NiraxFileInfoGatherer::EvalJob() {
         return;
     delivery.complete = !stopped;
     SendSignalToGUI(DeliverTag, &delivery);
+    // Listed again after the requests that wait already.
     if (stopped) {
         QMutexLocker lock(JobMutex());
-        if (std::find(m_folders.begin(), m_folders.end(), m_current) == m_folders.end())
-            m_folders.push_back(m_current);
+        m_folders.push_back(m_current);
     }
 }
 

@@ -73,8 +73,9 @@ public:
     explicit NiraxFileInfoGatherer(QObject* parent = nullptr);
     ~NiraxFileInfoGatherer() override;
 
-    /// Watches `path` and queues its listing first. A listing of another folder that runs stops after its current
-    /// entry and is queued again behind it; an empty path lists the file system's roots.
+    /// Watches `path` and queues its listing first, a repeat too. A listing of another folder that runs stops after
+    /// its current entry and is queued again at the end; an empty path lists the file system's roots, after the
+    /// listing that runs.
     void list(const QString& path);
     /// The record of a new node: kind, icon, permissions and display name now, and for a file its picture facts
     /// queued, after every queued listing. Only regular files are opened. GUI thread.
@@ -92,7 +93,7 @@ public:
     void SetEnableJobContext(bool enable) override;
     /// Cuts the running listing short and ends the worker; nothing is delivered after it.
     void close();
-    /// Stops watching `path` and forgets a queued listing of it.
+    /// Stops watching `path`; a listing of it that is queued still comes.
     void removePath(const QString& path);
     /// The entry's permissions, with the user bits as its mode grants them to this process's user and group.
     Q_INVOKABLE QFile::Permissions translatePermissions(const QFileInfo& info) const;

@@ -539,6 +539,8 @@ void NiraxFileDialog::OnVolumeMounted(const QString& path) {
 }
 
 void NiraxFileDialog::OnVolumeUnmounted() {
+    // Only a volume seen mounted leaves once it is gone: a folder such as /mnt/NAME has a volume's path but is often
+    // a plain folder that the user keeps among the places.
     const QList<QUrl> mounted = volumeUrls();
     QList<QUrl> places;
     for (const QUrl& url : sidebarUrls())

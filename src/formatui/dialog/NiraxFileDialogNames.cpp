@@ -79,6 +79,7 @@ void NiraxFileDialog::useNameFilter(int index, bool renameTyped) {
         const QString newSuffix = patterns.isEmpty() ? QString() : QFileInfo(patterns.first()).suffix();
         const QString typed = m_ui->fileNameEdit->text();
         const QString oldSuffix = QFileInfo(typed).suffix();
+        // A wildcard, as in "*.*", is no extension to give a file.
         if (!newSuffix.isEmpty() && !oldSuffix.isEmpty() && !newSuffix.contains('*'))
             m_ui->fileNameEdit->setText(typed.left(typed.size() - oldSuffix.size()) + newSuffix);
     }
