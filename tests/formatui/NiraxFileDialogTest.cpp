@@ -2,7 +2,6 @@
 #include "Glyphs.h"
 #include "ModalSteps.h"
 #include "TestFiles.h"
-#include "WindowThreadTime.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
@@ -16,6 +15,7 @@
 #include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
+#include "support/ThreadTime.h"
 #include "support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -981,15 +981,15 @@ TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
 
     // Between two ticks of a 5 ms timer, the window's thread did the dialog's work, or waited for something: the
     // longest such stretch is the stall. The time it stood ready while other programs ran is no part of it.
-    const WindowThreadTime own;
+    const ThreadTime own;
     using std::chrono::duration_cast, std::chrono::milliseconds;
     QElapsedTimer clock;
-    WindowThreadTime::Duration lastTick = own.now(), longestOwn{};
+    ThreadTime::Duration lastTick = own.now(), longestOwn{};
     qint64 longestWall = 0, firstRows = -1, lastWall = 0;
     int ticksWithPart = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        const WindowThreadTime::Duration tick = own.now();
+        const ThreadTime::Duration tick = own.now();
         longestOwn = std::max(longestOwn, tick - lastTick);
         lastTick = tick;
         longestWall = std::max(longestWall, clock.elapsed() - lastWall);

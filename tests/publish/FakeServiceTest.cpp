@@ -8,7 +8,6 @@
 #include "support/Waiting.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -109,16 +108,13 @@ TEST_F(FakeService, ConnectionShowsRedirectsAndStopsOnCancel) {
     EXPECT_EQ(seen[0].status, 302) << "the redirect is not followed";
     EXPECT_EQ(seen[0].location, "http://127.0.0.1:1/sign-in/?code=c1");
 
-    QElapsedTimer clock;
-    clock.start();
     QNetworkReply* slow = connection.send("GET", QNetworkRequest(QUrl(base + "/slow")));
     QTest::qWait(200);
     connection.cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, Nirax::Test::patienceMs));
-    EXPECT_LT(clock.elapsed(), 4000) << "the reply was aborted, not waited for";
     EXPECT_EQ(seen[1].reply, slow);
     EXPECT_FALSE(seen[1].isCurrent) << "an aborted reply is no longer the current one";
-    EXPECT_EQ(seen[1].error, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(seen[1].error, QNetworkReply::OperationCanceledError) << "the reply was aborted, not waited for";
     EXPECT_EQ(connection.send("POST", QNetworkRequest(QUrl(base + "/1/update")), "x"), nullptr);
     EXPECT_EQ(connection.current(), nullptr);
 

@@ -10,12 +10,12 @@
 #include "settings/AppSettings.h"
 #include "support/Heap.h"
 #include "support/Sandbox.h"
+#include "support/ThreadTime.h"
 
 #include "support/Planes.h"
 #include "support/Waiting.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -404,10 +404,10 @@ TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
         QTimer sampling;
         QObject::connect(&sampling, &QTimer::timeout, [&] { most = std::max(most, heapInUse()); });
         sampling.start(5);
-        QElapsedTimer clock;
-        clock.start();
+        const ThreadTime own; // the client's own time: its work and its waits, not a busy machine's delays
+        const ThreadTime::Duration start = own.now();
         EXPECT_TRUE(run.runTo(c.reason.isEmpty() ? serviceCase(c.client).choosing : int(Publisher::loginRequired)));
-        EXPECT_LT(clock.elapsed(), 20'000);
+        EXPECT_LT(own.now() - start, std::chrono::seconds(20));
         EXPECT_LT(most - before, std::size_t(96) << 20) << "the heap grew by " << (most - before);
         EXPECT_EQ(run.client().errorText(), c.reason);
         if (!c.reason.isEmpty()) {

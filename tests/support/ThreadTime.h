@@ -1,6 +1,6 @@
-// The time that the window's thread spends on its own: running, or blocked on something it waits for, but not the
-// time it stood ready while other programs had the processors. A stall of the event loop measured in it is the
-// dialog's doing, however loaded the machine is.
+// The time that a thread spends on its own: running, or blocked on something it waits for, but not the time it stood
+// ready while other programs had the processors. A stall of the window's event loop, or a wait for a service, measured
+// in it is the code's doing, however loaded the machine is.
 #pragma once
 
 #include <QFile>
@@ -11,12 +11,12 @@
 
 namespace Nirax::Test {
 
-class WindowThreadTime {
+class ThreadTime {
 public:
     using Duration = std::chrono::nanoseconds;
 
     /// Call on the thread to be measured.
-    WindowThreadTime() { m_readyCounted = readyTime().has_value(); }
+    ThreadTime() { m_readyCounted = readyTime().has_value(); }
 
     /// Whether the time spent ready to run is known here (the system's scheduler statistics), so that blocking
     /// counts as well; without it only the processor time counts.
