@@ -95,11 +95,12 @@ void DescriptorReader::readRawData(const QByteArray& key, PContainerNode descrip
     const quint32 length = checked(m_reader.ReadLong());
     const QByteArray bytes = m_reader.Read(length);
     require(bytes.size() == qsizetype(length), ErrorText::ReadError);
-    // The engine data is read from its own bytes: a damaged one adds nothing and leaves the items after it readable.
+    // The engine data is read from its own bytes: one that fails to parse, for whatever reason, adds nothing and leaves
+    // the items after it readable.
     try {
         MemoryReadWrite data(bigEndian, bytes);
         EPSParser(&data, length).GetTree(key, descriptor);
-    } catch (const FileFormatError&) {
+    } catch (...) {
     }
 }
 

@@ -54,8 +54,11 @@ protected:
     /// For compressions that can only mean one layout: throws "Damaged file!" for any other.
     void requireLayout(unsigned samples, unsigned bits) const;
 
+    /// Which failures of a row end a request with the rows before it: the file's, or every exception.
+    enum class RowFailures { OfTheFile, Every };
+
     /// Calls `readRow` for each row of the request, and returns the elements of the rows that came before an error.
-    template <class T, class ReadRow>
+    template <RowFailures caught = RowFailures::OfTheFile, class T, class ReadRow>
     int decodeRows(T* rows, int count, ReadRow readRow) {
         const int length = m_rowBytes / int(sizeof(T));
         int done = 0;
@@ -64,6 +67,9 @@ protected:
                 readRow(rows + done);
         } catch (const FileFormatError&) {
             // The short count tells the reader.
+        } catch (...) {
+            if constexpr (caught != RowFailures::Every)
+                throw;
         }
         return done;
     }

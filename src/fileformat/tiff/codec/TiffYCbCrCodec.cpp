@@ -41,7 +41,8 @@ void YCbCrCodec<Source>::InitBuffer() {
 
 template <class Source>
 int YCbCrCodec<Source>::DecodeRow(uchar* rows, int count) {
-    return this->decodeRows(rows, count, [this](uchar* row) { readRow(row); });
+    // Whatever ends a row of data units, the rows before it are delivered.
+    return this->template decodeRows<Source::RowFailures::Every>(rows, count, [this](uchar* row) { readRow(row); });
 }
 
 template <class Source>
