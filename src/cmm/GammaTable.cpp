@@ -200,6 +200,7 @@ float cGammaTable::Estimate(float threshold) const {
     double sum = 0;
     double squares = 0;
     double count = 0;
+    // The last sample stands at x = 1, where ln x = 0: a curve that stops short of white would give a gamma of -inf.
     for (int i = 1; i < Size() - 1; ++i) {
         const float x = float(i) / float(Size() - 1);
         const float y = m_samples[i] * WordToUnit;
@@ -210,6 +211,7 @@ float cGammaTable::Estimate(float threshold) const {
         squares += gamma * gamma;
         ++count;
     }
+    // Fewer than two points have no spread to judge them by, and give no estimate.
     if (count < 2 || std::sqrt((squares * count - sum * sum) / ((count - 1) * count)) > threshold)
         return -1;
     return float(sum / count);

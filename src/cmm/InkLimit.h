@@ -9,7 +9,8 @@ namespace Nirax::CMM {
 inline void LimitInk(std::uint16_t* cmyk, float limit) {
     const float colored = float(cmyk[0] + cmyk[1] + cmyk[2]);
     const float excess = colored + cmyk[3] - limit;
-    if (excess <= 0)
+    // Only a total above the limit is lowered: a limit that is not a number is never exceeded.
+    if (!(excess > 0))
         return;
     const float ratio = clampUnit(1 - excess / colored);
     for (int ink = 0; ink < 3; ++ink)

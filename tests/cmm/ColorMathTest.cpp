@@ -103,6 +103,9 @@ TEST(ToneCurve, EachParametricTypeHasItsInverse) {
     cGammaTable dim = gammaCurve(2.2f);
     dim.Samples().back() = 60000;
     EXPECT_NEAR(dim.Estimate(0.01f), 2.2, 1e-4);
+    // One counted point (x = 2/3) and none at all: no spread, so no estimate rather than one point's gamma or 0/0.
+    EXPECT_EQ(cGammaTable({0, 0, 30000, MaxWord}).Estimate(0.01f), -1);
+    EXPECT_EQ(cGammaTable({0, MaxWord}).Estimate(0.01f), -1);
     EXPECT_EQ(gammaCurve(NAN).Samples()[5], 0);
 }
 

@@ -207,6 +207,9 @@ TEST(Transform, DeviceLinksRepeatTheirTransform) {
 
     const auto limiter = cProfile::CreateInkLimitingDeviceLink(Space::CMYK, 300);
     EXPECT_EQ(run(limiter, {MaxWord, MaxWord, MaxWord, MaxWord}), (WorkingPixel{43690, 43690, 43690, MaxWord}));
+    // The cap applies where the total is above the limit, and no total is above a limit that is not a number.
+    const auto unlimited = cProfile::CreateInkLimitingDeviceLink(Space::CMYK, NAN);
+    EXPECT_EQ(run(unlimited, {MaxWord, MaxWord, MaxWord, MaxWord}), (WorkingPixel{MaxWord, MaxWord, MaxWord, MaxWord}));
     const cGammaTable square = gammaCurve(2);
     EXPECT_NEAR(run(cProfile::CreateLinearizationDeviceLink(Space::Gray, &square), {0x8000})[0], 0x4000, 1);
 }

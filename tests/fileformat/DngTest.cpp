@@ -540,6 +540,11 @@ TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
     ApplyOpcodeList(samples, CreateOpcodeList(opcodeList({{0, 0, 1, 2, 0, 1, 1, 1, {-0.5, std::nan("")}}}), false),
                     4095);
     EXPECT_EQ(flat<quint16>(samples, Channel::Red)[0], 0);
+    // An infinite coefficient is kept: it saturates a sample, and times a sample of 0 it is NaN, which stores 0.
+    const quint16 ends[2] = {0, 3000};
+    setData(samples, samples.rect(), ends, 4, samples.pixelFormat());
+    ApplyOpcodeList(samples, CreateOpcodeList(opcodeList({{0, 0, 1, 2, 0, 1, 1, 1, {0, INFINITY}}}), false), 4095);
+    EXPECT_EQ(flat<quint16>(samples, Channel::Red), (std::vector<quint16>{0, 65535}));
 }
 
 // The third list works on the demosaiced plane, before staggered sites are turned onto a square grid: its area is

@@ -1,5 +1,6 @@
 #include "fileformat/raw/dng/DngOpcodes.h"
 
+#include "base/Rounding.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/BaseReadWrite.h"
 
@@ -40,8 +41,10 @@ void mapSamples(DataChannel& channel, const IRect& area, unsigned rowPitch, unsi
                 power *= value;
             }
             result *= scale;
+            // A 16-bit sample drops the fraction and saturates at both ends; an infinite coefficient times a
+            // sample of 0 is NaN, which stores 0.
             if constexpr (std::is_same_v<T, quint16>)
-                row[std::size_t(x)] = quint16(std::clamp(result, 0.0, 65535.0));
+                row[std::size_t(x)] = truncateTo<quint16>(result);
             else
                 row[std::size_t(x)] = float(std::min(result, 1.0));
         }
