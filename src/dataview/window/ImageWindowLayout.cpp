@@ -24,6 +24,7 @@ namespace {
 constexpr QSize leastViewSize(131, 131);
 /// The window's background shows as a frame of this width.
 constexpr int frameWidth = AppVars::usingNiraxStyle ? 1 : 0;
+constexpr int leastProgressHeight = 24;
 
 /// The square in which the two scroll bars meet.
 class ScrollBarsJoint : public QWidget {
@@ -133,6 +134,7 @@ void ImageWindowLayout::setGeometry(const QRect& rect) {
     if (m_view.SplitMode() == SplitTabbed)
         m_view.Viewport(OtherPane(m_view.ActiveIndex()))->setGeometry(toQt(m_viewArea));
     m_view.ActiveViewport()->setGeometry(toQt(m_viewArea));
+    m_progressAnchor = m_view.ActiveViewport();
 }
 
 void ImageWindowLayout::PlaceTabs(IRect& area) {
@@ -169,6 +171,7 @@ void ImageWindowLayout::PlaceTwoPanes() {
     const auto band = [&](int from, int to) { return oriented(axis, IRect(from, area.top, to, area.bottom)); };
 
     const eSplitIndex first = m_view.FirstIndex();
+    m_progressAnchor = m_view.Viewport(first);
     const auto place = [&](eSplitIndex index) {
         const IRect rect = index == first ? band(area.left, line) : band(line + splitterWidth, area.right);
         if (isDivided)
@@ -228,9 +231,14 @@ void ImageWindowLayout::ShowProgressWidget() {
 }
 
 bool ImageWindowLayout::RefreshProgressPosition() {
-    if (!m_progressHost)
+    const QWidget* hostParent = m_progressHost ? m_progressHost->parentWidget() : nullptr;
+    if (!hostParent || !m_progressAnchor)
         return false;
-    const QRect rect(m_viewArea.left, m_viewArea.top, m_viewArea.width(), m_progressHost->sizeHint().height());
+    // Placed in the window's own coordinates, or in those of another parent by where the anchor lies in it.
+    const QPoint offset =
+        hostParent != parentWidget() ? hostParent->mapFromGlobal(m_progressAnchor->mapToGlobal(QPoint())) : QPoint();
+    const int height = std::max(leastProgressHeight, m_progressHost->sizeHint().height());
+    const QRect rect(m_viewArea.left + offset.x(), m_viewArea.top + offset.y(), m_viewArea.width(), height);
     if (rect == m_progressHost->geometry())
         return false;
     m_progressHost->setGeometry(rect);

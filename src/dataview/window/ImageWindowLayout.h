@@ -115,6 +115,7 @@ private:
     QPointer<QWidget> m_addon;
     QPointer<QWidget> m_progress;
     NativeWindowWidget* m_progressHost = nullptr;
+    QPointer<QWidget> m_progressAnchor; ///< The pane the progress widget lies over: the active one, or the first.
 
     std::array<QString, 2> m_titles{paneTitleKeys[SplitIndexMaster], paneTitleKeys[SplitIndexSlave]};
     eSplitIndex m_tabbedIndex = SplitIndexMaster;
