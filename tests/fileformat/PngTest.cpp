@@ -330,8 +330,16 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
     EXPECT_NE(loaded.profile(), DefaultProfile(ColorSpace::RGB));
     ASSERT_TRUE(load(pngOf({{1, 1}}, {wide, pixel})));
     EXPECT_EQ(loaded.profile(), DefaultProfile(ColorSpace::Gray));
-    ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, hex("02")}, pixel})));
-    EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent::Saturation);
+    // Each intent, the shared profile's own among them, makes a profile of the picture's that a save counts as kept.
+    for (const char intent : {0, 1, 2, 3}) {
+        SCOPED_TRACE(int(intent));
+        ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, QByteArray(1, intent)}, pixel})));
+        EXPECT_NE(loaded.profile(), DefaultProfile(ColorSpace::RGB));
+        EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent(intent));
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "png", loaded, metaData);
+        EXPECT_TRUE(options->caps.testFlag(eBaseCaps::Profile));
+    }
     EXPECT_EQ(DefaultProfile(ColorSpace::RGB)->RenderingIntent(), CMM::icRenderingIntent::Perceptual);
     ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, hex("07")}, pixel})));
     EXPECT_EQ(loaded.profile(), DefaultProfile(ColorSpace::RGB))

@@ -67,9 +67,11 @@ SmartPtr<cProfile> PngFileStruct::readStandardProfile() {
     const SmartPtr<cProfile> shared = DataStorage::DefaultProfile(m_colorSpace);
     if (m_colorSpace != ColorSpace::RGB)
         return shared;
+    // A byte beyond the four intents would go into the header of every profile that the picture embeds later.
     const auto intent = CMM::icRenderingIntent(criticalChunk(ChunkType::sRGB).field<uchar>(0));
-    if (!IsValidIntent(intent) || intent == shared->RenderingIntent())
+    if (!IsValidIntent(intent))
         return shared;
+    // The picture's own copy, also for the shared profile's intent, so that a save counts it as the file's.
     const auto own = makeSmart<cProfile>(*shared);
     own->SetRenderingIntent(intent);
     return own;
