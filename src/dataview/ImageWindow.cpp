@@ -15,6 +15,7 @@
 #include "settings/ImageScale.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QScrollBar>
@@ -65,7 +66,7 @@ ImageWindow::ImageWindow(QWidget* parent) : QFrame(parent) {
     ConnectScrollBars();
     ConnectView();
     m_progressDelay.setSingleShot(true);
-    m_progressDelay.callOnTimeout(m_layout, &ImageWindowLayout::ShowProgressWidget);
+    m_progressDelay.callOnTimeout(this, &ImageWindow::ShowProgressWidget);
     qApp->installEventFilter(this);
     if (const auto* application = NiraxApplication::running())
         connect(application, &NiraxApplication::languageChanged, this, &ImageWindow::Retranslate);
@@ -82,37 +83,40 @@ void ImageWindow::ConnectTabs() {
     for (eSplitIndex index : splitIndices)
         tabs->addButton(m_layout->Tab(index), index);
     m_layout->RetranslateTabs();
-    connect(tabs, &QButtonGroup::idClicked, this, [this](int id) { onTabClicked(eSplitIndex(id)); });
+    connect(tabs, &QButtonGroup::idClicked, this, qOverload<int>(&ImageWindow::onTabClicked));
 }
 
 void ImageWindow::ConnectScrollBars() {
     UpdateScrolls();
     for (Qt::Orientation axis : bothAxes) {
         const QScrollBar* bar = m_layout->ScrollBar(axis);
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar] {
-            UpdateViewport();
-            if (!bar->isSliderDown())
-                EmitDefferedUpdate(true);
-        });
-        connect(bar, &QScrollBar::sliderReleased, this, [this] { EmitDefferedUpdate(false); });
+        connect(bar, &QScrollBar::valueChanged, this, &ImageWindow::UpdateViewport);
+        connect(bar, &QScrollBar::sliderPressed, this, &ImageWindow::BeginDragScrolls);
+        connect(bar, &QScrollBar::sliderReleased, this, &ImageWindow::EndDragScrolls);
     }
 }
 
 void ImageWindow::ConnectView() {
     connect(&m_view, &MultiViewport::SetBaseImage, this, &ImageWindow::UpdateScrolls);
-    connect(&m_view, &MultiViewport::ImageZoomed, this, [this](double zoom) {
-        UpdateScrolls();
-        m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnImageZoom(zoom); });
-    });
-    connect(&m_view, &MultiViewport::ViewportMoved, this, [this](DPoint pivot) {
-        UpdateScrolls();
-        m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnViewportMove(pivot); });
-    });
-    connect(&m_view, &MultiViewport::ViewportSized, this, [this](ISize size) {
-        UpdateScrolls();
-        m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnViewportSize(size); });
-        m_deferred->ViewportSized();
-    });
+    connect(&m_view, &MultiViewport::ImageZoomed, this, &ImageWindow::ImageZoomed);
+    connect(&m_view, &MultiViewport::ViewportMoved, this, &ImageWindow::ViewportMoved);
+    connect(&m_view, &MultiViewport::ViewportSized, this, &ImageWindow::ViewportSized);
+}
+
+void ImageWindow::ImageZoomed(double imageZoom) {
+    UpdateScrolls();
+    m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnImageZoom(imageZoom); });
+}
+
+void ImageWindow::ViewportMoved(const DPoint& imagePivot) {
+    UpdateScrolls();
+    m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnViewportMove(imagePivot); });
+}
+
+void ImageWindow::ViewportSized(const ISize& viewportSize) {
+    UpdateScrolls();
+    m_tools->ForEachClient(BothPanes, [=](ViewClient& client) { client.OnViewportSize(viewportSize); });
+    m_deferred->ViewportSized();
 }
 
 void ImageWindow::Retranslate() {
@@ -166,23 +170,32 @@ void ImageWindow::SetNavigator(DataView::Navigator* navigator) {
     const DataView::Navigator* old = m_tools->GetNavigator();
     if (navigator == old)
         return;
-    if (old)
+    if (old) {
+        old->disconnect(this);
         old->Viewport()->disconnect(this);
-    if (navigator)
+    }
+    if (navigator) {
+        connect(navigator, &QObject::destroyed, this, &ImageWindow::NavigatorDestoryed);
         connect(navigator->Viewport(), &FastViewport::ViewportSized, this, &ImageWindow::NavigatorSized);
+    }
     m_tools->SetNavigator(navigator);
 }
 
+void ImageWindow::NavigatorDestoryed(QObject* object) {
+    if (object && object == m_tools->GetNavigator())
+        m_tools->ForgetNavigator();
+}
+
 // The tools hear of it together, as long as the one that input goes to serves the active pane.
-void ImageWindow::NavigatorSized(const ISize& size) {
+void ImageWindow::NavigatorSized(const ISize& viewportSize) {
     if (!m_tools->Receiver() || m_tools->ServingReceiver()) {
         for (AbstractTool* tool : {m_tools->LocalTool(), m_tools->Tool()}) {
             if (tool)
-                tool->OnNavigatorSize(size);
+                tool->OnNavigatorSize(viewportSize);
         }
     }
     if (m_tools->Serves(m_tools->Filter()))
-        m_tools->Filter()->OnNavigatorSize(size);
+        m_tools->Filter()->OnNavigatorSize(viewportSize);
 }
 
 void ImageWindow::SetLocalTool(int mode) {
@@ -269,6 +282,17 @@ void ImageWindow::UpdateViewport() {
     const IPoint values{m_layout->ScrollBar(Qt::Horizontal)->value(), m_layout->ScrollBar(Qt::Vertical)->value()};
     const DPoint centre = values.as<double>() / scrollUnits + DRect(m_view.size().as<double>()).center();
     SetImagePivot(divided(centre, ImageScale()), true);
+    if (!m_draggingScrolls)
+        EmitDefferedUpdate(true);
+}
+
+void ImageWindow::BeginDragScrolls() {
+    m_draggingScrolls = true;
+}
+
+void ImageWindow::EndDragScrolls() {
+    m_draggingScrolls = false;
+    EmitDefferedUpdate(false);
 }
 
 void ImageWindow::EmitDefferedUpdate(bool clickOperation) {
@@ -319,7 +343,8 @@ void ImageWindow::SetSplitTabbedIndex(eSplitIndex index, bool emitSignal) {
         onTabClicked(index, emitSignal);
 }
 
-void ImageWindow::onTabClicked(eSplitIndex index, bool emitSignal) {
+void ImageWindow::onTabClicked(int tab, bool emitSignal) {
+    const auto index = eSplitIndex(tab);
     if (m_tools->LocalTool())
         return m_layout->Tab(SplitTabbedIndex())->setChecked(true);
     if (index == SplitTabbedIndex())
@@ -329,6 +354,11 @@ void ImageWindow::onTabClicked(eSplitIndex index, bool emitSignal) {
         return;
     m_tools->ForEachClient(OnlyPane(index), [=](ViewClient& client) { client.OnSplitTabbedIndexChanged(index); });
     emit SplitTabbedIndexChanged(index);
+}
+
+void ImageWindow::OnMenuSplitDivider(QAction* action) {
+    if (action && m_layout->SplitterCanDrag())
+        m_layout->SetDivideFactor(action->data().toInt() / 100.0);
 }
 
 void ImageWindow::SetSplitTitles(eSplitIndex index, const QString& title) {
@@ -379,6 +409,10 @@ void ImageWindow::SetProgressWidget(QWidget* widget, int delayMS) {
         m_layout->SetProgressWidget(widget);
     }
     m_progressDelay.start(delayMS);
+}
+
+void ImageWindow::ShowProgressWidget() {
+    m_layout->ShowProgressWidget();
 }
 
 QWidget* ImageWindow::ProgressWidget() const {

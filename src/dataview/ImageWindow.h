@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAction;
 class QHBoxLayout;
 
 namespace Nirax::DataView {
@@ -173,13 +174,27 @@ private:
     void ConnectTabs();
     void ConnectScrollBars();
     void ConnectView();
-    void Retranslate();
-    void UpdateScrolls();
-    void UpdateViewport();
-    void onTabClicked(eSplitIndex index, bool emitSignal = true);
-    void NavigatorSized(const ISize& size);
     void ViewSettled();
 
+private slots:
+    void Retranslate();
+    void UpdateViewport();
+    void UpdateScrolls();
+    /// While a slider is held, its moves announce no settled view; its release does.
+    void BeginDragScrolls();
+    void EndDragScrolls();
+    void NavigatorDestoryed(QObject* object);
+    void ShowProgressWidget();
+    void onTabClicked(int index, bool emitSignal);
+    void onTabClicked(int index) { onTabClicked(index, true); }
+    void ImageZoomed(double imageZoom);
+    void ViewportMoved(const Nirax::DPoint& imagePivot);
+    void ViewportSized(const Nirax::ISize& viewportSize);
+    void NavigatorSized(const Nirax::ISize& viewportSize);
+    /// An entry of the divider's menu, which carries the share of the master pane in percent.
+    void OnMenuSplitDivider(QAction* action);
+
+private:
     MultiViewport m_view;
     ImageWindowLayout* m_layout = nullptr;
     std::unique_ptr<Assistant> m_assistant;
@@ -189,6 +204,7 @@ private:
     QTimer m_progressDelay;
     bool m_ignoreKeyEvents = false;
     bool m_mouseAutoSwitchTabs = false;
+    bool m_draggingScrolls = false;
 };
 
 } // namespace Nirax::DataView

@@ -135,6 +135,15 @@ signals:
     void ViewportSized(Nirax::ISize viewportSize);
     void EffectSchemeChanged(int effect);
 
+protected slots:
+    // The panes' signals, passed on as the view's own once the other pane is in step.
+    void OnSetBaseImage();
+    void OnImageZoomed(double imageZoom);
+    void OnViewportMoved(const Nirax::DPoint& imagePivot);
+    void OnViewportSized(const Nirax::ISize& viewportSize);
+    void OnEffectSchemeChanged(int effect);
+    void OnSyncSyncViewportsTimer();
+
 private:
     enum eSyncVpSignals { BaseImageSet = 1, Zoomed = 2, Moved = 4, Sized = 8 };
 
@@ -147,10 +156,9 @@ private:
     DPoint TakeUnitPivot(const DPoint& pivot, const DPoint& scale);
 
     void ConnectPane(eSplitIndex index);
+    /// The index of the pane whose signal is being delivered; SplitIndexNone for any other sender.
+    eSplitIndex SendingPane() const { return FindIndexByObject(sender()); }
     bool SyncViewportsOnSignals(eSplitIndex sender, eSyncVpSignals kind);
-    void OnSetBaseImage(eSplitIndex sender);
-    void OnEffectSchemeChanged(int effect);
-    void OnSyncSyncViewportsTimer();
     void InternalSyncViewports(eSplitIndex from, eSplitIndex to, bool deferred);
 
     std::array<QPointer<GPU::FastViewport>, 2> m_panes;

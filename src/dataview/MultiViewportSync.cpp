@@ -11,21 +11,27 @@ using GPU::FastViewport;
 
 void MultiViewport::ConnectPane(eSplitIndex index) {
     const FastViewport* pane = Viewport(index);
-    connect(pane, &FastViewport::SetBaseImage, this, [this, index] { OnSetBaseImage(index); });
-    connect(pane, &FastViewport::ImageZoomed, this, [this, index](double zoom) {
-        if (SyncViewportsOnSignals(index, Zoomed))
-            emit ImageZoomed(zoom);
-    });
-    connect(pane, &FastViewport::ViewportMoved, this, [this, index](DPoint pivot) {
-        if (SyncViewportsOnSignals(index, Moved))
-            emit ViewportMoved(pivot);
-    });
-    connect(pane, &FastViewport::ViewportSized, this, [this, index](ISize size) {
-        if (SyncViewportsOnSignals(index, Sized))
-            emit ViewportSized(size);
-    });
+    connect(pane, &FastViewport::SetBaseImage, this, &MultiViewport::OnSetBaseImage);
+    connect(pane, &FastViewport::ImageZoomed, this, &MultiViewport::OnImageZoomed);
+    connect(pane, &FastViewport::ViewportMoved, this, &MultiViewport::OnViewportMoved);
+    connect(pane, &FastViewport::ViewportSized, this, &MultiViewport::OnViewportSized);
     if (index == SplitIndexMaster)
         connect(pane, &FastViewport::EffectSchemeChanged, this, &MultiViewport::OnEffectSchemeChanged);
+}
+
+void MultiViewport::OnImageZoomed(double imageZoom) {
+    if (SyncViewportsOnSignals(SendingPane(), Zoomed))
+        emit ImageZoomed(imageZoom);
+}
+
+void MultiViewport::OnViewportMoved(const DPoint& imagePivot) {
+    if (SyncViewportsOnSignals(SendingPane(), Moved))
+        emit ViewportMoved(imagePivot);
+}
+
+void MultiViewport::OnViewportSized(const ISize& viewportSize) {
+    if (SyncViewportsOnSignals(SendingPane(), Sized))
+        emit ViewportSized(viewportSize);
 }
 
 /// Whether a pane's signal passes at once. With two panes on show, a burst of changes is answered by the timer.
@@ -47,7 +53,8 @@ bool MultiViewport::SyncViewportsOnSignals(eSplitIndex sender, eSyncVpSignals ki
     return false;
 }
 
-void MultiViewport::OnSetBaseImage(eSplitIndex sender) {
+void MultiViewport::OnSetBaseImage() {
+    const eSplitIndex sender = SendingPane();
     if (m_locks > 0)
         return;
     if (m_mode == SplitDivided && sender == SplitIndexMaster)

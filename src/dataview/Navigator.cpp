@@ -48,7 +48,7 @@ Navigator::Navigator(QWidget* parent)
     SetUpControls();
     if (!AppVars::usingNiraxStyle)
         SetUpPlainLook();
-    Retranslate();
+    SetTexts();
     OnSyncImageZoomed(1);
     ConnectControls();
 }
@@ -123,22 +123,28 @@ void Navigator::ConnectControls() {
     connect(m_form->ZoomEdit->lineEdit(), &QLineEdit::editingFinished, this, &Navigator::OnZoomEdit);
     connect(m_form->ZoomEdit, &QComboBox::activated, this, &Navigator::OnZoomEdit, Qt::QueuedConnection);
     connect(m_form->ZoomSlider, &QSlider::valueChanged, this, &Navigator::OnZoomSlider);
-    const auto endDrag = [this] { EmitDefferedUpdate(false); };
-    connect(m_form->ZoomSlider, &NiraxSlider::calculateNowSignal, this, endDrag);
-    connect(m_form->ZoomSlider, &QSlider::sliderReleased, this, endDrag);
+    connect(m_form->ZoomSlider, &NiraxSlider::calculateNowSignal, this, &Navigator::OnDefferedEndDrag);
+    connect(m_form->ZoomSlider, &QSlider::sliderReleased, this, &Navigator::OnDefferedEndDrag);
     connect(m_form->ZoomButtonOut, &QToolButton::clicked, this, &Navigator::OnZoomButtonOut);
     connect(m_form->ZoomButtonIn, &QToolButton::clicked, this, &Navigator::OnZoomButtonIn);
 }
 
-void Navigator::Retranslate() {
+QString Navigator::SetTexts() {
     m_form->retranslateUi(this);
     QComboBox& box = *m_form->ZoomEdit;
     const QSignalBlocker blocker(box);
     const QString shown = box.currentText();
     const QString fit = tr("Fit image");
     box.setItemText(fitEntry, fit);
-    box.view()->setMinimumWidth(box.view()->fontMetrics().horizontalAdvance(fit) + 6);
     box.setEditText(shown);
+    return fit;
+}
+
+// A new language keeps the list at least as wide as its fit entry.
+void Navigator::Retranslate() {
+    const QString fit = SetTexts();
+    QAbstractItemView& list = *m_form->ZoomEdit->view();
+    list.setMinimumWidth(list.fontMetrics().horizontalAdvance(fit) + 6);
 }
 
 void Navigator::SetCaptionFont() {
@@ -248,10 +254,9 @@ void Navigator::OnSyncVRect() {
         HideDecorations();
 }
 
-void Navigator::OnSyncImageZoomed(double zoom) {
+void Navigator::OnSyncImageZoomed(double imageZoom) {
     OnSyncVRect();
-    if (!SyncBaseImageExist())
-        zoom = 1;
+    const double zoom = SyncBaseImageExist() ? imageZoom : 1;
     const QSignalBlocker boxBlocker(m_form->ZoomEdit), sliderBlocker(m_form->ZoomSlider);
     m_form->ZoomEdit->setEditText(QStringLiteral("%1%").arg(permilleOf(zoom * 100) / 10.0));
     m_form->ZoomSlider->setValue(truncateTo(ImageScale(zoom).AsPos() * m_form->ZoomSlider->maximum()));
@@ -325,6 +330,10 @@ void Navigator::BeginDrag(const DPoint& pos) {
 
 void Navigator::CentreViewAt(const DPoint& pos) {
     m_view->SetImagePivot(multiplied(m_viewport->Viewport2Image(pos), SyncViewportScale()), true);
+}
+
+void Navigator::OnDefferedEndDrag() {
+    EmitDefferedUpdate(false);
 }
 
 void Navigator::OnZoomSlider(int value) {

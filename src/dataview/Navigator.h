@@ -43,6 +43,15 @@ public:
 
 public slots:
     void Retranslate();
+    void OnSetBaseImage();
+    void OnSyncVRect();
+    void OnFitImage();
+    void OnSyncImageZoomed(double imageZoom);
+    /// The end of a drag of the zoom slider, or its request for a settled view.
+    void OnDefferedEndDrag();
+    void OnSyncViewportEffectSchemeChanged(int effect);
+    void OnZoomEdit();
+    void OnZoomSlider(int value);
     void OnZoomButtonOut();
     void OnZoomButtonIn();
 
@@ -62,14 +71,9 @@ private:
     void BeginDrag(const DPoint& pos);
     void CentreViewAt(const DPoint& pos);
 
-    void OnSetBaseImage();
-    void OnFitImage();
-    void OnSyncVRect();
-    void OnSyncImageZoomed(double zoom);
-    void OnSyncViewportEffectSchemeChanged(int effect);
+    /// The form's texts and the fit entry's; gives the fit entry's text.
+    QString SetTexts();
     void CopyScheme(const GPU::FastViewport& source, int effect);
-    void OnZoomEdit();
-    void OnZoomSlider(int value);
     void ZoomByClick(double zoom);
 
     std::unique_ptr<Ui::Navigator> m_form;

@@ -243,7 +243,7 @@ void Decoration::SetClipperItem(GPU::ClipperItem* clipper) {
     ClipperItemUpdated();
 }
 
-void Decoration::ClipperDestroyed() {
+void Decoration::ClipperDestroyed(QObject* /*object*/) {
     qFatal("Clipper Item destroyed before disconnect from decoration\n");
 }
 

@@ -139,6 +139,9 @@ public:
 public slots:
     /// From the shapes' coordinates to viewport pixels.
     void SetTransform(const Nirax::DAffineTransform& transform);
+    /// The attached clipper must be detached before it goes: its end while attached stops the program.
+    void ClipperDestroyed(QObject* object);
+    void ClipperItemUpdated();
 
 signals:
     void Repaint(bool full);
@@ -156,8 +159,6 @@ private:
     void CalcLocalBounds();
     void CalcScreenCoords(FastViewport* viewport, const IRect& viewportRect);
     DRect HittableBounds() const;
-    void ClipperDestroyed();
-    void ClipperItemUpdated();
 
     bool m_connected = false;
     bool m_constructing = false;

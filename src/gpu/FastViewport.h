@@ -179,6 +179,14 @@ public slots:
     /// Asks for a frame that redraws everything, not only what changed.
     void RepaintAll();
     void MonitorProfileChanged(Nirax::CMM::cProfile::ptr_t newProfile, const Nirax::CMM::cProfile::ptr_t& oldProfile);
+    // A connected pyramid's signals; each acts on the item of the sending pyramid, and on nothing for another sender.
+    void SourceUpdated(int transaction);
+    void SourceFullRepaint(int transaction);
+    void SourceRecreated(int transaction);
+    /// A connected pyramid or decoration destroyed before it was disconnected stops the program.
+    void SourceDestroyed(QObject* object);
+    void DecorationUpdated(bool fullRepaint);
+    void DecorationDestroyed(QObject* object);
 
 signals:
     void SetBaseImage();
@@ -203,6 +211,8 @@ private:
     enum class TransformState { NoImage, Pending, Live };
 
     DrawItemWO* FindItem(const QObject* object) const;
+    /// The item of the pyramid whose signal is being delivered.
+    DrawItemWO* SenderItem() const;
     DrawItemWO& InsertItem(std::unique_ptr<DrawItemWO> item, eInsertMode mode, const QObject* relative);
     std::unique_ptr<DrawItemWO> TakeItem(const QObject* object);
     bool Holds(const QObject* decoration) const;
@@ -212,13 +222,6 @@ private:
     void ReleaseResources(DrawItemGPU& item);
     void ShowNextBaseImage(const DrawItemWO* except);
     void ItemChanged(const DrawItemWO& item, bool repaint);
-
-    void SourceUpdated(const Pyramid* pyramid, int transaction);
-    void SourceFullRepaint(const Pyramid* pyramid, int transaction);
-    void SourceRecreated(const Pyramid* pyramid, int transaction);
-    void SourceDestroyed(QObject* object);
-    void DecorationUpdated(bool fullRepaint);
-    void DecorationDestroyed(QObject* object);
 
     void FitAround(const DRect& rect, double zoom, bool snap);
     void SchemeChanged(eScheme scheme);

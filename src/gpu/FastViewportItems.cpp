@@ -83,13 +83,10 @@ void FastViewport::Connect(const Pyramid* pyramid, const DPoint& baseOffset, Eff
     const bool visible = effect != Effect::MainPlane || !VisibleBaseImage();
     InsertItem(makeItem(pyramid, baseOffset, effect, opacity), mode, relative).SetVisible(visible);
 
-    const auto follow = [&](auto signal, auto reaction) {
-        connect(pyramid, signal, this, [=, this](int transaction) { (this->*reaction)(pyramid, transaction); });
-    };
-    follow(&Pyramid::Updated, &FastViewport::SourceUpdated);
-    follow(&Pyramid::Recreated, &FastViewport::SourceRecreated);
-    follow(&Pyramid::PaletteChanged, &FastViewport::SourceFullRepaint);
-    follow(&Pyramid::ProfileChanged, &FastViewport::SourceFullRepaint);
+    connect(pyramid, &Pyramid::Updated, this, &FastViewport::SourceUpdated);
+    connect(pyramid, &Pyramid::Recreated, this, &FastViewport::SourceRecreated);
+    connect(pyramid, &Pyramid::PaletteChanged, this, &FastViewport::SourceFullRepaint);
+    connect(pyramid, &Pyramid::ProfileChanged, this, &FastViewport::SourceFullRepaint);
     connect(pyramid, &QObject::destroyed, this, &FastViewport::SourceDestroyed);
 
     if (!visible)
@@ -330,8 +327,14 @@ DRect FastViewport::AntsBounds() const {
     return bounds.isEmpty() ? DRect() : bounds;
 }
 
-void FastViewport::SourceUpdated(const Pyramid* pyramid, int transaction) {
-    DrawItemWO* item = FindItem(pyramid);
+DrawItemWO* FastViewport::SenderItem() const {
+    // Compared, never dereferenced: a queued signal may arrive after its sender has gone.
+    const QObject* source = sender();
+    return source ? FindItem(source) : nullptr;
+}
+
+void FastViewport::SourceUpdated(int transaction) {
+    DrawItemWO* item = SenderItem();
     if (!item)
         return;
     item->MarkPartialDirty(transaction);
@@ -339,15 +342,15 @@ void FastViewport::SourceUpdated(const Pyramid* pyramid, int transaction) {
         Repaint(IsNavigator() ? navigatorDelayMS : 1);
 }
 
-void FastViewport::SourceFullRepaint(const Pyramid* pyramid, int transaction) {
-    if (DrawItemWO* item = FindItem(pyramid)) {
+void FastViewport::SourceFullRepaint(int transaction) {
+    if (DrawItemWO* item = SenderItem()) {
         item->MarkFullDirty(transaction);
         ItemChanged(*item, true);
     }
 }
 
-void FastViewport::SourceRecreated(const Pyramid* pyramid, int transaction) {
-    DrawItemWO* item = FindItem(pyramid);
+void FastViewport::SourceRecreated(int transaction) {
+    DrawItemWO* item = SenderItem();
     if (!item)
         return;
     item->MarkFullDirty(transaction);

@@ -39,7 +39,7 @@ DropboxPublisher::DropboxPublisher(Context context, QObject* parent)
     token = secret("auth_token");
     typedPath = plain("lastPath", QStringLiteral("/Nirax Software")).toString();
     cache = plain("folderCache").toMap();
-    resetTree();
+    ResetTree();
     setState(GettingFolders);
 }
 
@@ -190,16 +190,16 @@ void DropboxPublisher::accountReply(int status, const QByteArray& body) {
     }
     setSignedInAs(UnescapeUtf8(json.getMemberValue("display_name")));
     // A walk after a new sign-in starts from an empty tree.
-    resetTree();
-    getFoldersTree("/");
+    ResetTree();
+    GetFoldersTree("/");
 }
 
-void DropboxPublisher::resetTree() {
+void DropboxPublisher::ResetTree() {
     root.children.clear();
     root.name = root.path = QStringLiteral("/");
 }
 
-void DropboxPublisher::getFoldersTree(const QString& folder) {
+void DropboxPublisher::GetFoldersTree(const QString& folder) {
     error.clear();
     ++pending;
     const QString hash = lookupFolderHash(cache, folder == u"/" ? QString() : folder);
@@ -228,7 +228,7 @@ void DropboxPublisher::folderReply(QNetworkReply* reply, int status, const QByte
             for (const QString& name : listCachedSubfolders(cache, folder)) {
                 const QString full = folder + u'/' + name;
                 parent->add(name, full);
-                getFoldersTree(full);
+                GetFoldersTree(full);
             }
         completionCheck();
         return;
@@ -269,7 +269,7 @@ void DropboxPublisher::folderReply(QNetworkReply* reply, int status, const QByte
             continue;
         names.append(nfc(name));
         parent->add(name, nfc(UnescapeUtf8(entryPath)));
-        getFoldersTree(nfc(UnescapeUtf8(entryPath)));
+        GetFoldersTree(nfc(UnescapeUtf8(entryPath)));
     }
     // A full listing says which subfolders are left: those gone leave the cache too.
     if (parent)
@@ -292,15 +292,19 @@ QString DropboxPublisher::folderForPath(const QString& text) {
 }
 
 void DropboxPublisher::upload() {
+    OnUploadPressed();
+}
+
+void DropboxPublisher::OnUploadPressed() {
     if (state() != ChoosingFolder)
         return;
     if (!selectedFolder.isEmpty()) {
-        uploadImage(selectedFolder);
+        UploadImage(selectedFolder);
         return;
     }
     uploadTarget = chosenText;
     if (uploadTarget.isEmpty()) {
-        uploadImage("/");
+        UploadImage("/");
         return;
     }
     if (!uploadTarget.startsWith(u'/'))
@@ -313,7 +317,7 @@ void DropboxPublisher::upload() {
 
 void DropboxPublisher::createFolderReply(int status, const QByteArray& body) {
     if (status == 403) {
-        uploadImage(uploadTarget);
+        UploadImage(uploadTarget);
         return;
     }
     JsonItem json;
@@ -324,12 +328,12 @@ void DropboxPublisher::createFolderReply(int status, const QByteArray& body) {
     if (json.getMember("error"))
         setError(QStringLiteral("CreatingFolder Error: %1").arg(json.getMemberValue("error")));
     else if (json.getMember("path"))
-        uploadImage(nfc(UnescapeUtf8(json.getMemberValue("path"))));
+        UploadImage(nfc(UnescapeUtf8(json.getMemberValue("path"))));
     else
         setError(QStringLiteral("Can't create folder"));
 }
 
-void DropboxPublisher::uploadImage(const QString& folder) {
+void DropboxPublisher::UploadImage(const QString& folder) {
     setState(PreparingImage);
     whenEncoded([this, folder](const QByteArray& encoded) {
         putPlain("lastPath", folder);
@@ -354,15 +358,17 @@ void DropboxPublisher::sendChunk() {
     QNetworkReply* reply = send("PUT", url, chunk, {{"Content-Length", QByteArray::number(chunk.size())}});
     if (!reply)
         return;
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
-        qint64 total = bytes.size(), offset = uploadOffset;
-        while (total > 8'000'000) {
-            total /= 10;
-            sent /= 10;
-            offset /= 10;
-        }
-        emit progress(int(std::min(offset + sent, total)), int(total));
-    });
+    connect(reply, &QNetworkReply::uploadProgress, this, &DropboxPublisher::OnUploadProgress);
+}
+
+void DropboxPublisher::OnUploadProgress(qint64 bytesSent, qint64 /*bytesTotal*/) {
+    qint64 total = bytes.size(), offset = uploadOffset;
+    while (total > 8'000'000) {
+        total /= 10;
+        bytesSent /= 10;
+        offset /= 10;
+    }
+    emit progress(int(std::min(offset + bytesSent, total)), int(total));
 }
 
 bool DropboxPublisher::readUploadReply(int status, const QByteArray& body, JsonItem& json) {
@@ -404,8 +410,11 @@ void DropboxPublisher::commitReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't upload image"));
         return;
     }
-    const QString file = nfc(UnescapeUtf8(json.getMemberValue("path")));
-    send("POST", api("api_address", "/1/shares/dropbox" + file),
+    GetShareLink(nfc(UnescapeUtf8(json.getMemberValue("path"))));
+}
+
+void DropboxPublisher::GetShareLink(const QString& path) {
+    send("POST", api("api_address", "/1/shares/dropbox" + path),
          form({{"access_token", percentEncode(token)}, {"short_url", "false"}}), formHeaders());
     setState(GettingShareLink);
 }
@@ -419,7 +428,7 @@ void DropboxPublisher::shareLinkReply(const QByteArray& body) {
 
 void DropboxPublisher::signOut() {
     token.clear();
-    resetTree();
+    ResetTree();
     cache.clear();
     forgetAll(secrets, {"cookie_domain"});
     setState(LoginRequired);

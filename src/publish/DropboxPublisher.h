@@ -58,18 +58,30 @@ public:
     QString GetAppSecret() const { return config("app_secret"); }
     QString GetAuthCallback() const { return config("callback"); }
 
+    /// The tree holds only the root again.
+    void ResetTree();
+    /// Asks for one folder's listing, with the cached hash when there is one.
+    void GetFoldersTree(const QString& path);
+    /// Sends the encoded picture into the folder, once it is encoded.
+    void UploadImage(const QString& folder);
+    /// Asks for the share link of the uploaded file.
+    void GetShareLink(const QString& path);
+
+public slots:
+    /// Into the selected folder, or into the typed one, made first.
+    void OnUploadPressed();
+    /// The bar shows the finished chunks and what is sent of the current one, against the whole picture.
+    void OnUploadProgress(qint64 bytesSent, qint64 bytesTotal);
+
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     void navigating(const QUrl& target) override;
 
     void getAccountInfo();
     void accountReply(int status, const QByteArray& body);
-    void resetTree();
-    void getFoldersTree(const QString& folder);
     void folderReply(QNetworkReply* reply, int status, const QByteArray& body);
     void completionCheck();
     void createFolderReply(int status, const QByteArray& body);
-    void uploadImage(const QString& folder);
     void sendChunk();
     /// False, with the error set, unless an upload step's reply is JSON without an error.
     bool readUploadReply(int status, const QByteArray& body, JsonItem& json);

@@ -180,10 +180,7 @@ void PublishDialog::connectForm() {
         takeInput();
         client->login();
     });
-    connect(ui->btnUpload, &QPushButton::clicked, this, [this] {
-        takeInput();
-        client->upload();
-    });
+    connect(ui->btnUpload, &QPushButton::clicked, this, &PublishDialog::OnUploadPressed);
     connect(ui->btnSignOut, &QPushButton::clicked, this, [this] {
         client->signOut();
         login->reloadCookies();
@@ -376,6 +373,11 @@ void PublishDialog::fillFolders() {
     root->setExpanded(true);
     if (selected)
         folderTree->setCurrentItem(selected);
+}
+
+void PublishDialog::OnUploadPressed() {
+    takeInput();
+    client->upload();
 }
 
 void PublishDialog::OnTreeItemActivated() {

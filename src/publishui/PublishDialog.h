@@ -66,10 +66,15 @@ private:
     void showPageNotice();
 
     void OnNewAlbumChecked(bool checked);
-    void OnTreeItemActivated();
-    void OnLineEditChanged(const QString& text);
     void OnShowPressed();
 
+private slots:
+    void OnUploadPressed();
+    /// The folder selected in the tree goes into the path line; a typed path selects the folder it names.
+    void OnTreeItemActivated();
+    void OnLineEditChanged(const QString& text);
+
+private:
     std::unique_ptr<Ui::publishui> ui;
     QNetworkAccessManager* network;
     std::unique_ptr<CredentialStore> store;

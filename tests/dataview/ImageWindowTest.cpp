@@ -5,9 +5,11 @@
 #include "support/Waiting.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -250,6 +252,27 @@ TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
     EXPECT_FALSE(slave->isVisible());
 }
 
+TEST_F(ImageWindowTest, TheDividersMenuSetsTheShareOnlyWhileTheViewIsDivided) {
+    window->SetSplitMode(SplitDivided);
+    QWidget* line = child("SplitterLine");
+    MouseDriver(line).press({1, 10}, Qt::RightButton);
+    QMenu* menu = window->findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"25%", "33%", "50%", "66%", "75%"}));
+    menu->actions().at(1)->trigger();
+    EXPECT_DOUBLE_EQ(window->SplitView().DivideFactor(), 0.33);
+
+    // An entry chosen after the view stopped being divided changes nothing.
+    QAction* late = menu->actions().at(4);
+    window->SetSplitMode(SplitSingle);
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "OnMenuSplitDivider", Q_ARG(QAction*, late)));
+    EXPECT_DOUBLE_EQ(window->SplitView().DivideFactor(), 0.33);
+    delete menu;
+}
+
 // Within the zoom ladder a rectangle that fits no way, inverted or empty, takes the farthest zoom out.
 TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     window->SetImagePivotZoom({400, 300}, 2);
@@ -373,6 +396,18 @@ TEST_F(ImageWindowTest, TheNavigatorZoomsByTextAndSlider) {
     pane->Disconnect(&image);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_EQ(edit->text(), "100%");
+}
+
+TEST_F(ImageWindowTest, TheNavigatorsZoomListShowsEveryEntryWhole) {
+    auto* box = child<QComboBox>("ZoomEdit");
+    box->showPopup();
+    const QAbstractItemView* list = box->view();
+    ASSERT_TRUE(eventually([&] { return list->isVisible(); }));
+    for (int row = 0; row < box->count(); ++row) {
+        const QString text = box->itemText(row);
+        EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
+    box->hidePopup();
 }
 
 TEST_F(ImageWindowTest, TheNavigatorPansByClickAndByDraggingItsFrame) {

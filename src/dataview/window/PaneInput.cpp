@@ -80,12 +80,9 @@ bool PaneInput::DividerEvent(QEvent* event) {
 void PaneInput::ShowDividerMenu(const QPoint& global) {
     auto* menu = new QMenu(&m_window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (int percent : {25, 33, 50, 66, 75}) {
-        menu->addAction(QStringLiteral("%1%").arg(percent), &m_window, [layout = m_window.m_layout, percent] {
-            if (layout->SplitterCanDrag())
-                layout->SetDivideFactor(percent / 100.0);
-        });
-    }
+    for (int percent : {25, 33, 50, 66, 75})
+        menu->addAction(QStringLiteral("%1%").arg(percent))->setData(percent);
+    QObject::connect(menu, &QMenu::triggered, &m_window, &ImageWindow::OnMenuSplitDivider);
     menu->popup(global);
 }
 

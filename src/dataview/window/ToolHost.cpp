@@ -74,19 +74,19 @@ void ToolHost::Forget(ViewClient* client) {
 void ToolHost::SetNavigator(Navigator* navigator) {
     if (m_navigator) {
         DisconnectNavigator();
-        QObject::disconnect(m_navigatorDestroyed);
         m_navigator->SetSyncViewport(nullptr);
     }
     m_navigator = navigator;
     if (!navigator)
         return;
-    m_navigatorDestroyed = QObject::connect(navigator, &QObject::destroyed, &m_window, [this] {
-        m_navigator = nullptr;
-        DisconnectNavigator();
-    });
     navigator->SetSyncViewport(&m_view);
     if (navigator->isVisible())
         ConnectNavigator();
+}
+
+void ToolHost::ForgetNavigator() {
+    DisconnectNavigator();
+    m_navigator = nullptr;
 }
 
 void ToolHost::ConnectNavigator() {

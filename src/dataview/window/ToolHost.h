@@ -55,6 +55,8 @@ public:
 
     Navigator* GetNavigator() const { return m_navigator; }
     void SetNavigator(Navigator* navigator);
+    /// For one that is being destroyed.
+    void ForgetNavigator();
     void ConnectNavigator();
     void DisconnectNavigator();
 
@@ -107,7 +109,6 @@ private:
     AbstractTool* m_tool = nullptr;
     AbstractFilter* m_filter = nullptr;
     Navigator* m_navigator = nullptr;
-    QMetaObject::Connection m_navigatorDestroyed;
 
     MoveTool m_hand;
     AbstractTool* m_local = nullptr;

@@ -264,14 +264,16 @@ void Adj_PosterizeUI::SetupUI() {
     m_passes = row(this, layout, 0, 8);
     m_passes->setObjectName(QStringLiteral("vSimple"));
     // The layer follows while a slider is dragged; an unchanged record writes nothing.
-    const auto changed = [this](int& field) {
-        return [this, &field](int value) {
-            field = value;
-            emit DefferedUpdate();
-        };
-    };
-    connect(m_step, &GUI::Param::valueChanged, this, changed(m_params.step));
-    connect(m_passes, &GUI::Param::valueChanged, this, changed(m_params.passes));
+    connect(m_step, &GUI::Param::valueChanged, this, &Adj_PosterizeUI::OnParameterChanged);
+    connect(m_passes, &GUI::Param::valueChanged, this, &Adj_PosterizeUI::OnParameterChanged);
+}
+
+void Adj_PosterizeUI::OnParameterChanged(int value) {
+    if (sender() == m_step)
+        m_params.step = value;
+    else if (sender() == m_passes)
+        m_params.passes = value;
+    emit DefferedUpdate();
 }
 
 void Adj_PosterizeUI::retranslate() {

@@ -135,6 +135,10 @@ public:
     Adj_PosterizeUI(WorkSpace* workspace, Adjustment_Posterize::sParams& params, QWidget* parent = nullptr);
     void retranslate() override;
 
+private slots:
+    /// The row that sends it sets its field; the layer follows in any case.
+    void OnParameterChanged(int value);
+
 private:
     void SetupUI() override;
     void LoadParams(const Adjustment& adjustment) override;
@@ -168,11 +172,15 @@ private:
     void ParamsToUI();
     /// The first record that changes anything, else the master.
     int FirstUsedRecord() const;
-    void OnParamChanged(GUI::Param* param, int value);
-    void OnComboBoxChanged(int index);
-    void OnRangeChanged();
     void UpdateColorsImage() const;
 
+private slots:
+    /// The row that sends it tells which field of the shown record changes.
+    void OnParamChanged(int value);
+    void OnComboBoxChanged(int index);
+    void OnRangeChanged();
+
+private:
     QComboBox* m_mode = nullptr;
     GUI::Param* m_hue = nullptr;
     GUI::Param* m_saturation = nullptr;

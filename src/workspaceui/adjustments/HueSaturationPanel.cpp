@@ -122,7 +122,7 @@ void Adj_HueSaturationUI::SetupUI() {
     layout->addLayout(colours, 3, 0);
     connect(m_mode, &QComboBox::currentIndexChanged, this, &Adj_HueSaturationUI::OnComboBoxChanged);
     for (GUI::Param* param : {m_hue, m_saturation, m_lightness})
-        connect(param, &GUI::Param::valueChanged, this, [this, param](int value) { OnParamChanged(param, value); });
+        connect(param, &GUI::Param::valueChanged, this, &Adj_HueSaturationUI::OnParamChanged);
     connect(m_range, &GUI::HueSaturationSlider::defferedValueChanged, this, &Adj_HueSaturationUI::OnRangeChanged,
             Qt::QueuedConnection);
 }
@@ -189,7 +189,10 @@ void Adj_HueSaturationUI::ParamsToUI() {
     m_mode->setCurrentIndex(m_mode->findData(m_current));
 }
 
-void Adj_HueSaturationUI::OnParamChanged(GUI::Param* param, int value) {
+void Adj_HueSaturationUI::OnParamChanged(int value) {
+    const QObject* param = sender();
+    if (!param || (param != m_hue && param != m_saturation && param != m_lightness))
+        return;
     auto& record = m_params.ranges[m_current];
     float* field;
     float next;

@@ -275,6 +275,38 @@ TEST(AdjustmentPanels, TheThresholdPanelIsDrivenThroughItsSlots) {
     EXPECT_EQ(undoPosition(workspace), before + 1);
 }
 
+TEST(AdjustmentPanels, PosterizeAndHueSaturationAreDrivenThroughTheirSlots) {
+    const std::vector<std::string> common = {"DefferedUpdate()", "retranslate()", "start(Nirax::Document::WorkSpace*)",
+                                             "accept(bool)", "OnLayerInvalidate()"};
+    const std::pair<const QMetaObject*, std::vector<std::string>> kinds[] = {
+        {&Adj_PosterizeUI::staticMetaObject, {"OnParameterChanged(int)"}},
+        {&Adj_HueSaturationUI::staticMetaObject, {"OnParamChanged(int)", "OnComboBoxChanged(int)", "OnRangeChanged()"}},
+    };
+    for (const auto& [meta, own] : kinds) {
+        std::vector<std::string> declared;
+        for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+            declared.push_back(meta->method(i).methodSignature().toStdString());
+        std::vector<std::string> expected = common;
+        expected.insert(expected.end(), own.begin(), own.end());
+        EXPECT_EQ(declared, expected) << meta->className();
+    }
+
+    // A call from no row changes no field, and the layer is asked to follow all the same.
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Posterize));
+    const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+    ASSERT_TRUE(panel);
+    panel->start(&workspace);
+    const QSignalSpy asked(panel.get(), &AdjustmentPanel::DefferedUpdate);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "OnParameterChanged", Q_ARG(int, 7)));
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(panel->EditedAdjustment());
+    static_cast<GUI::Param*>(rowsOf(*panel).value(0))->setValue(7);
+    ASSERT_TRUE(panel->EditedAdjustment());
+    EXPECT_EQ(static_cast<const Adjustment_Posterize&>(*adjustLayerOf(workspace)->GetAdjustment()).Params().step, 7);
+    panel->accept(false);
+}
+
 TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Posterize));
