@@ -113,17 +113,19 @@ void CurvesWidget::SetCurvePoints(int curve, const std::vector<float>& samples) 
     changed(curve);
 }
 
-std::vector<float> CurvesWidget::GetCurvePoints(int curve) const {
+void CurvesWidget::GetCurvePoints(int curve, std::vector<float>& samples) const {
+    samples.clear();
     if (curve < 0 || curve >= CurveCount())
-        return {};
+        return;
     const Curve& c = m_curves[std::size_t(curve)];
-    if (c.samples.size() == penSamples)
-        return c.samples;
-    std::vector<float> samples(penSamples);
+    if (c.samples.size() == penSamples) {
+        samples = c.samples;
+        return;
+    }
     const std::vector<float> values = table(c);
+    samples.resize(penSamples);
     for (int i = 0; i < penSamples; ++i)
         samples[std::size_t(i)] = Document::Detail::interpolate(values, float(i) / (penSamples - 1));
-    return samples;
 }
 
 void CurvesWidget::SetVisible(int curve, bool visible) {
@@ -189,9 +191,8 @@ void CurvesWidget::SetSplineValue(float x, float y) {
         std::find_if(points.begin(), points.end(), [x](const auto& p) { return std::fabs(p.x - x) <= gridStep; });
     const bool outside = std::isnan(y) || y < 0 || y > 1;
     if (outside) {
-        // The end points stay: a curve keeps two.
-        const bool end = same == points.begin() || same + 1 == points.end();
-        if (same == points.end() || end)
+        // Any point goes, an end point too, but a curve keeps two: one point alone is no curve.
+        if (same == points.end() || points.size() <= 2)
             return;
         points.erase(same);
     } else if (same != points.end()) {

@@ -39,8 +39,8 @@ public:
     std::vector<PointT<float>> GetSplinePoints(int curve) const;
     /// Loads sampled values (0..1, resampled linearly) and makes the curve free-hand.
     void SetCurvePoints(int curve, const std::vector<float>& samples);
-    /// The free-hand samples, penSamples of them.
-    std::vector<float> GetCurvePoints(int curve) const;
+    /// The free-hand samples, penSamples of them, into `samples`; none for a curve that does not exist.
+    void GetCurvePoints(int curve, std::vector<float>& samples) const;
     void SetVisible(int curve, bool visible);
     bool IsVisible(int curve) const;
     void SetActiveCurve(int curve);

@@ -135,12 +135,12 @@ void RangeGradientSlider::mouseReleaseEvent(QMouseEvent* event) {
         emit defferedValueChanged();
 }
 
-void RangeGradientSlider::setPos(int handle, float position) {
+void RangeGradientSlider::updSlider(int handle, float position, bool alone) {
     if (handle < 0 || std::size_t(handle) >= m_points.size() || std::isnan(position))
         return;
     if (std::fabs(std::clamp(position, 0.0f, 1.0f) - m_points[std::size_t(handle)]) < 1e-4f)
         return;
-    moveHandle(handle, position, true);
+    moveHandle(handle, position, alone);
 }
 
 void RangeGradientSlider::moveHandle(int handle, float position, bool alone) {

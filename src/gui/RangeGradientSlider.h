@@ -21,13 +21,16 @@ public:
     void setUsedDefferedValueChanged(bool used) { m_deferred = used; }
     /// Whether a handle may pass its neighbours; by default it stops at them.
     void setCanOverlap(bool overlap) { m_overlap = overlap; }
+    bool canOverlap() const { return m_overlap; }
 
     /// The handles' positions, each limited to 0..1.
     void setPointList(const std::vector<float>& points);
-    const std::vector<float>& Points() const { return m_points; }
+    /// The number of handles.
+    int Points() const { return int(m_points.size()); }
     float getPos(int handle) const;
-    /// Moves one handle as a drag would, reporting the move by valueChanged() when it is 1e-4 or more.
-    void setPos(int handle, float position);
+    /// Moves one handle as a drag would, with its glued partner unless `alone`, reporting the move by valueChanged()
+    /// when it is 1e-4 or more.
+    void updSlider(int handle, float position, bool alone);
     /// The two colours a handle shows: its upper and its lower half.
     void setColors(int handle, const QColor& first, const QColor& second);
     /// Repaints after the positions changed from outside.

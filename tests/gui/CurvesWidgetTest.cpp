@@ -21,7 +21,8 @@ TEST(CurvesWidget, ValuesAreThoseOfTheAdjustmentsCurve) {
     for (float x : {0.0f, 0.1f, 0.25f, 0.5f, 0.77f, 1.0f})
         EXPECT_NEAR(editor.GetSplineValue(x), DataStorage::curveValue(param, x), 1e-6f) << x;
     editor.SetMode(0, CurvesWidget::PenMode);
-    const std::vector<float> samples = editor.GetCurvePoints(0);
+    std::vector<float> samples;
+    editor.GetCurvePoints(0, samples);
     ASSERT_EQ(samples.size(), 256u);
     EXPECT_NEAR(samples[128], DataStorage::curveValue(param, 128.0f / 255), 1e-3f);
 }
@@ -38,14 +39,21 @@ TEST(CurvesWidget, EditsKeepEndPointsApartAndRemovePointsOutsideTheSquare) {
     EXPECT_FLOAT_EQ(editor.GetSplinePoints(0)[1].y, 0.3f);
     editor.SetSplineValue(0.5f, 1.5f);
     EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    editor.SetSplineValue(0.49f, -1); // an end point stays
+    editor.SetSplineValue(0.49f, -1); // the last two points stay
     EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    EXPECT_EQ(changed.count(), 5) << "an end point kept reports nothing";
+    EXPECT_EQ(changed.count(), 5) << "a point kept reports nothing";
     EXPECT_EQ(changed.first().first().toInt(), 0);
     editor.SetSplinePoints(0, editor.GetSplinePoints(0)); // the same points: no change to report
     EXPECT_EQ(changed.count(), 5);
     editor.SetSplinePoints(0, {{0.2f, 0.1f}, {0.8f, 0.9f}});
     EXPECT_EQ(changed.count(), 6);
+
+    // Of three, an end point dragged out of the box goes.
+    editor.SetSplineValue(0.5f, 0.4f);
+    editor.SetSplineValue(0.2f, 1.5f);
+    ASSERT_EQ(editor.GetSplinePoints(0).size(), 2u);
+    EXPECT_FLOAT_EQ(editor.GetSplinePoints(0).front().x, 0.5f);
+    EXPECT_EQ(changed.count(), 8);
 }
 
 TEST(CurvesWidget, APressAddsAPointAndPenDrawingSetsSamples) {
@@ -62,7 +70,8 @@ TEST(CurvesWidget, APressAddsAPointAndPenDrawingSetsSamples) {
     QTest::mousePress(&editor, Qt::LeftButton, {}, QPoint(20, 250));
     QTest::mouseMove(&editor, QPoint(60, 250));
     QTest::mouseRelease(&editor, Qt::LeftButton, {}, QPoint(60, 250));
-    const std::vector<float> samples = editor.GetCurvePoints(0);
+    std::vector<float> samples;
+    editor.GetCurvePoints(0, samples);
     EXPECT_LT(samples[40], 0.05f);
     EXPECT_GT(samples[200], 0.5f);
 }

@@ -228,7 +228,7 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
             const float first = points.size() < 2 ? 0.0f : points.front().x;
             const float last = points.size() < 2 ? 1.0f : points.back().x;
             // A slider without its two handles gets them at the ends; two follow the curve's end points.
-            if (ui.range->Points().size() != 2) {
+            if (ui.range->Points() != 2) {
                 ui.range->setPointList({0.0f, 1.0f});
             } else {
                 const auto follow = [&](int handle, float x) {
@@ -301,7 +301,7 @@ void Adj_CurvesUI::OnCurvesBoxMode() {
     if (spline)
         curve.points = ui.curveBox->GetSplinePoints(i);
     else
-        curve.curve = ui.curveBox->GetCurvePoints(i);
+        ui.curveBox->GetCurvePoints(i, curve.curve);
     ParamsToUI_ByMode();
     emit DefferedUpdateIfClipped();
 }
@@ -316,7 +316,7 @@ void Adj_CurvesUI::OnCurveBoxChanged(int i) {
         m_ui->range->setPointList({curve.points.front().x, curve.points.back().x});
         m_ui->range->updSlider();
     } else {
-        curve.curve = m_ui->curveBox->GetCurvePoints(i);
+        m_ui->curveBox->GetCurvePoints(i, curve.curve);
     }
     SetCustomPreset(PresetCustom, true);
     emit DefferedUpdate();
@@ -326,7 +326,7 @@ void Adj_CurvesUI::OnCurvesSliderChanged(int handle, float x) {
     const float applied = handle == 1 ? m_ui->curveBox->ShiftLastPoint(x) : m_ui->curveBox->ShiftFirstPoint(x);
     if (std::fabs(applied - x) > 1e-6f) {
         const QSignalBlocker blocker(m_ui->range);
-        std::vector<float> points = m_ui->range->Points();
+        std::vector<float> points{m_ui->range->getPos(0), m_ui->range->getPos(1)};
         points[std::size_t(handle)] = applied;
         m_ui->range->setPointList(points);
         m_ui->range->updSlider();

@@ -249,20 +249,20 @@ void Adj_LevelsUI::parameterChanged(QObject* box) {
     Ui& ui = *m_ui;
     if (box == ui.srcGamma) {
         const float p0 = ui.sliderIn->getPos(0), p2 = ui.sliderIn->getPos(2);
-        ui.sliderIn->setPos(1, midHandle(p0, p2, float(ui.srcGamma->value())));
+        ui.sliderIn->updSlider(1, midHandle(p0, p2, float(ui.srcGamma->value())), true);
         SetCustomPreset(PresetCustom, true);
         return;
     }
     const auto* spin = static_cast<QSpinBox*>(box);
     const float value = float(spin->value()) / float(spin->maximum());
     if (box == ui.srcDark)
-        ui.sliderIn->setPos(0, value);
+        ui.sliderIn->updSlider(0, value, true);
     else if (box == ui.srcLight)
-        ui.sliderIn->setPos(2, value);
+        ui.sliderIn->updSlider(2, value, true);
     else if (box == ui.dstDark)
-        ui.sliderOut->setPos(0, value);
+        ui.sliderOut->updSlider(0, value, true);
     else if (box == ui.dstLight)
-        ui.sliderOut->setPos(1, value);
+        ui.sliderOut->updSlider(1, value, true);
 }
 
 void Adj_LevelsUI::sliderChanged(QObject* slider, int handle, float value) {
@@ -271,7 +271,7 @@ void Adj_LevelsUI::sliderChanged(QObject* slider, int handle, float value) {
     // A handle pushed back past its neighbour reports again.
     const auto pushBack = [&](int moved, float position) {
         ui.sliderIn->setCanOverlap(true);
-        ui.sliderIn->setPos(moved, position);
+        ui.sliderIn->updSlider(moved, position, true);
         ui.sliderIn->setCanOverlap(false);
     };
     const auto placeMid = [&] {

@@ -342,7 +342,7 @@ TEST(CurvesPanel, TheRangeSliderMovesTheEndPointsButNotPastTheirNeighbours) {
     auto panel = openPanel<Adj_CurvesUI>(workspace);
     box(*panel).SetSplineValue(0.4f, 0.6f);
     auto* range = panel->findChild<GUI::RangeGradientSlider*>("slRange");
-    range->setPos(0, 0.7f);
+    range->updSlider(0, 0.7f, true);
     EXPECT_NEAR(range->getPos(0), 0.39f, 1e-5f);
     EXPECT_NEAR(panel->EditedParams().at(Channel::None).points.front().x, 0.39f, 1e-5f);
     panel->accept(false);
@@ -357,9 +357,10 @@ TEST(CurvesPanel, TheRangeSliderMovesTheEndPointsButNotPastTheirNeighbours) {
     panel = openPanel<Adj_CurvesUI>(workspace);
     range = panel->findChild<GUI::RangeGradientSlider*>("slRange");
     panel->findChild<QToolButton*>("btnPenMode")->click();
-    EXPECT_TRUE(range->Points().empty());
+    EXPECT_EQ(range->Points(), 0);
     panel->findChild<QToolButton*>("btnSplineMode")->click();
-    EXPECT_EQ(range->Points(), (std::vector<float>{0, 1}));
+    EXPECT_EQ(range->Points(), 2);
+    EXPECT_EQ(std::pair(range->getPos(0), range->getPos(1)), std::pair(0.0f, 1.0f));
     box(*panel).SetSplineValue(0.5f, 0.5f);
     EXPECT_NEAR(range->getPos(0), box(*panel).GetSplinePoints(0).front().x, 1e-6f);
     panel->accept(false);

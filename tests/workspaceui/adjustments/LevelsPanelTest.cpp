@@ -53,7 +53,7 @@ TEST(LevelsPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
         auto panel = openPanel<Adj_LevelsUI>(workspace);
         EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
         EXPECT_EQ(panel->CurrentChannel(), 0); // the composite of RGB
-        slider(*panel, "sliderIn")->setPos(0, 0.2f);
+        slider(*panel, "sliderIn")->updSlider(0, 0.2f, true);
         ASSERT_TRUE(panel->EditedAdjustment());
         ASSERT_TRUE(levelsOf(workspace).count(Channel::None));
         EXPECT_FLOAT_EQ(levelsOf(workspace).at(Channel::None).SrcDark, 0.2f);
@@ -61,7 +61,7 @@ TEST(LevelsPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
         EXPECT_EQ(panel->findChild<QSpinBox*>("srcDark")->value(), 51);
         EXPECT_EQ(panel->PresetMode(), TonePanel::PresetCustom);
         if (ending == EditBack)
-            slider(*panel, "sliderIn")->setPos(0, 0);
+            slider(*panel, "sliderIn")->updSlider(0, 0, true);
         panel->accept(ending != Cancel);
         EXPECT_FALSE(workspace.IsInTransaction());
         if (ending == Keep) {
@@ -122,11 +122,11 @@ TEST(LevelsPanel, HandlesKeepTheirOrderAndTheMidHandleSetsGamma) {
     install(workspace, documentWith(new Adjustment_Levels));
     auto panel = openPanel<Adj_LevelsUI>(workspace);
     GUI::RangeGradientSlider* in = slider(*panel, "sliderIn");
-    in->setPos(0, 0.2f);
+    in->updSlider(0, 0.2f, true);
     // The white handle reported just above the black point is moved 0.01 above it.
     emit in->valueChanged(2, 0.205f);
     EXPECT_NEAR(panel->EditedParams().at(Channel::None).SrcLight, 0.215f, 1e-6f);
-    in->setPos(2, 0.8f);
+    in->updSlider(2, 0.8f, true);
     const struct { float mid, gamma; } gammas[] = {{0.5f, 1}, {0.35f, 2}, {0.2000001f, 10}, {0.799f, 0.1f}};
     for (const auto& c : gammas) {
         emit in->valueChanged(1, c.mid);
@@ -231,8 +231,8 @@ TEST(LevelsPanel, AGreyPickAtOrBelowTheBlackPointLeavesGammaNeutral) {
     DataView::ImageWindow window;
     panel->SetImageWindow(&window);
     panel->findChild<QComboBox*>("cbChannel")->setCurrentIndex(1); // Red
-    slider(*panel, "sliderIn")->setPos(1, 0.9f);
-    slider(*panel, "sliderIn")->setPos(0, 0.6f);
+    slider(*panel, "sliderIn")->updSlider(1, 0.9f, true);
+    slider(*panel, "sliderIn")->updSlider(0, 0.6f, true);
     ASSERT_FLOAT_EQ(panel->EditedParams().at(Channel::Red).SrcDark, 0.6f);
     panel->findChild<QToolButton*>("btnGrayPoint")->click();
     panel->OnGetColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f), {});
@@ -267,7 +267,7 @@ TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
     auto panel = openPanel<Adj_LevelsUI>(workspace);
-    slider(*panel, "sliderOut")->setPos(1, 0.8f);
+    slider(*panel, "sliderOut")->updSlider(1, 0.8f, true);
     const LevelsParams before = panel->EditedParams();
     const ChannelSet rgbColour{Channel::Red, Channel::Green, Channel::Blue};
     for (const bool keep : {false, true}) {
@@ -411,15 +411,15 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
 
     // Identity records make no preset.
     a->findChild<QComboBox*>("cbPresets")->setCurrentIndex(0);
-    slider(*a, "sliderIn")->setPos(0, 0.1f);
-    slider(*a, "sliderIn")->setPos(0, 0);
+    slider(*a, "sliderIn")->updSlider(0, 0.1f, true);
+    slider(*a, "sliderIn")->updSlider(0, 0, true);
     nameAndSave(*a, "Flat");
     EXPECT_EQ(a->PresetMode(), TonePanel::PresetNone);
     EXPECT_FALSE(store->presets().count("Flat"));
 
     const bool emptyStore = store->presets().empty();
     for (const char* name : {"Dark", "Light"}) {
-        slider(*a, "sliderOut")->setPos(1, name[0] == 'D' ? 0.5f : 0.9f);
+        slider(*a, "sliderOut")->updSlider(1, name[0] == 'D' ? 0.5f : 0.9f, true);
         if (name[0] == 'L')
             emit slider(*a, "sliderIn")->valueChanged(1, 1e-7f); // the steepest gamma, 10
         nameAndSave(*a, name);
@@ -464,7 +464,7 @@ TEST(TonePanels, DefaultPresetShowsDefaultQuietlyAndLeavesThePresetModes) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
     auto panel = openPanel<Adj_LevelsUI>(workspace);
-    slider(*panel, "sliderIn")->setPos(0, 0.3f); // an edit: "Custom" is shown
+    slider(*panel, "sliderIn")->updSlider(0, 0.3f, true); // an edit: "Custom" is shown
     ASSERT_EQ(panel->PresetMode(), TonePanel::PresetCustom);
     ASSERT_EQ(panel->Presets()->currentIndex(), panel->Presets()->count() - 1);
     QSignalSpy chosen(panel->Presets(), &QComboBox::currentIndexChanged);
@@ -481,7 +481,7 @@ TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
     auto panel = openPanel<Adj_LevelsUI>(workspace);
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Period, Qt::ControlModifier}}) {
-        slider(*panel, "sliderOut")->setPos(0, 0.3f);
+        slider(*panel, "sliderOut")->updSlider(0, 0.3f, true);
         panel->findChild<QToolButton*>("bnCustomAction")->click();
         ASSERT_EQ(panel->PresetMode(), TonePanel::PresetNaming);
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -489,7 +489,7 @@ TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
         QTest::qWait(0);
         EXPECT_EQ(panel->PresetMode(), TonePanel::PresetCustom);
         EXPECT_FALSE(panel->Presets()->isEditable());
-        slider(*panel, "sliderOut")->setPos(0, 0);
+        slider(*panel, "sliderOut")->updSlider(0, 0, true);
     }
     panel->accept(false);
 }
@@ -504,7 +504,7 @@ TEST(LevelsPanel, TheNamesOfTheFirstAndLastEntryAreRefusedInEnglishAndAsTheListS
     QComboBox* presets = panel->Presets();
     const QStringList shown{presets->itemText(0), presets->itemText(presets->count() - 1)};
     EXPECT_EQ(shown, QStringList({"Standard", "Benutzerdefiniert"}));
-    slider(*panel, "sliderOut")->setPos(1, 0.5f);
+    slider(*panel, "sliderOut")->updSlider(1, 0.5f, true);
     panel->findChild<QToolButton*>("bnCustomAction")->click(); // starts naming
     for (const QString& name : QStringList{"Default", "Custom"} + shown) {
         SCOPED_TRACE(name.toStdString());
