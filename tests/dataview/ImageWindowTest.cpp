@@ -21,6 +21,7 @@ class Recorder : public AbstractTool {
 public:
     Log take() { return std::exchange(m_log, {}); }
 
+    int SupportedViewports() const override { return panes; }
     bool CanInternalToolInDragging() const override { return yields; }
     void UpdateCursor(eCursorUpdateMode mode) override { m_log.push_back(std::array{"refresh", "show", "hide"}[mode]); }
     void OnEnterEvent(const IPoint&) override { m_log.push_back("enter"); }
@@ -41,6 +42,7 @@ public:
     }
 
     bool yields = true;
+    int panes = MasterPane;
 
 private:
     void note(const std::string& what, Qt::MouseButtons buttons) {
@@ -147,6 +149,29 @@ TEST_F(ImageWindowTest, AButtonPressedUnderSpaceStaysHiddenAndABusyToolKeepsItsD
     mouse.keyDown(Qt::Key_Space);
     mouse.release({110, 100});
     EXPECT_EQ(tool.take(), (Log{"press held", "release"}));
+}
+
+// The hand ends while no one takes the input back: a tool that serves again, or is set then, still reads the button
+// held when the hand started as held, up to its next press.
+TEST_F(ImageWindowTest, AButtonHeldWhenTheHandStartedStaysHeldForAToolThatComesBackLater) {
+    for (const bool serving : {false, true}) {
+        SCOPED_TRACE(serving ? "a tool that did not serve the pane" : "no tool and no filter");
+        Recorder tool;
+        window->SetTool(serving ? &tool : nullptr);
+        mouse.press({100, 100});
+        mouse.keyDown(Qt::Key_Space);
+        tool.panes = 0;
+        mouse.release({120, 100});
+        mouse.keyUp(Qt::Key_Space);
+        tool.panes = MasterPane;
+        window->SetTool(&tool);
+        tool.take();
+        mouse.move({130, 100});
+        mouse.click({130, 100});
+        mouse.move({140, 100});
+        EXPECT_EQ(tool.take(), (Log{"move held", "release", "move"}));
+        window->SetTool(nullptr);
+    }
 }
 
 TEST_F(ImageWindowTest, TheFilterGetsTheKeysThatTheToolLeavesAndBothFollowTheNavigator) {
