@@ -119,7 +119,8 @@ public:
     void SetSchemeTransparent(const SpecialScheme& scheme);
     void SetSchemeMaskColor(const QColor& color);
 
-    /// Shows the widget along the top of the view after the delay; null hides it and gives it back to its parent.
+    /// Shows the widget along the top of the view after the delay. Each call has a timer of its own, which shows the
+    /// widget held when it fires; null hides it and gives it back to its parent.
     void SetProgressWidget(QWidget* widget, int delayMS = 0);
     QWidget* ProgressWidget() const;
     /// A strip below the view.
@@ -178,6 +179,7 @@ private:
     void UpdateViewport();
     void onTabClicked(eSplitIndex index, bool emitSignal = true);
     void NavigatorSized(const ISize& size);
+    void ShowProgressWidget();
     void ViewSettled();
 
     MultiViewport m_view;
@@ -186,7 +188,6 @@ private:
     std::unique_ptr<DeferredUpdate> m_deferred;
     std::unique_ptr<ToolHost> m_tools;
     std::unique_ptr<PaneInput> m_input;
-    QTimer m_progressDelay;
     bool m_ignoreKeyEvents = false;
     bool m_mouseAutoSwitchTabs = false;
 };

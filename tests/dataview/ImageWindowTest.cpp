@@ -380,6 +380,18 @@ TEST_F(ImageWindowTest, TheProgressWidgetSurvivesHidingAndReturnsToItsParent) {
     EXPECT_FALSE(label->isVisible());
 }
 
+// Each call has a timer of its own: a later call with a long delay leaves the earlier short one running, which then
+// shows the widget that the window holds by then.
+TEST_F(ImageWindowTest, EachProgressWidgetCallStartsATimerOfItsOwn) {
+    const QPointer<QLabel> first = new QLabel("Loading", top.get());
+    const QPointer<QLabel> second = new QLabel("Saving", top.get());
+    window->SetProgressWidget(first, 1);
+    window->SetProgressWidget(second, 24 * 3600 * 1000);
+    EXPECT_TRUE(eventually([&] { return second->isVisible(); }));
+    EXPECT_FALSE(first->isVisible());
+    window->SetProgressWidget(nullptr);
+}
+
 TEST_F(ImageWindowTest, TheNavigatorZoomsByTextAndSlider) {
     QLineEdit* edit = child<QComboBox>("ZoomEdit")->lineEdit();
     const std::pair<const char*, double> cases[] = {{"250%abc", 2.5}, {"nan", 2.5},     {"inf", 2.5},
