@@ -183,10 +183,7 @@ Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustm
                                                    QWidget* parent)
     : AdjustmentPanel(workspace, parent), m_params(params) {
     SetupUI();
-    for (auto [row, value] : {std::pair{m_brightness, m_params.brightness}, std::pair{m_contrast, m_params.contrast}}) {
-        const QSignalBlocker quiet(row);
-        row->setValue(value);
-    }
+    ParamsToUI();
     retranslate();
 }
 
@@ -205,16 +202,29 @@ void Adj_BrightnessContrastUI::SetupUI() {
     };
     m_brightness = makeRow("vBrightness");
     m_contrast = makeRow("vContrast");
-    const auto changed = [this](double& field) {
-        return [this, &field](double value) {
-            if (value == field)
-                return;
-            field = value;
-            emit DefferedUpdate();
-        };
-    };
-    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_params.brightness));
-    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_params.contrast));
+    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, &Adj_BrightnessContrastUI::OnBrightnessChanged);
+    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, &Adj_BrightnessContrastUI::OnContrastChanged);
+}
+
+void Adj_BrightnessContrastUI::OnBrightnessChanged(double value) {
+    if (value == m_params.brightness)
+        return;
+    m_params.brightness = value;
+    emit DefferedUpdate();
+}
+
+void Adj_BrightnessContrastUI::OnContrastChanged(double value) {
+    if (value == m_params.contrast)
+        return;
+    m_params.contrast = value;
+    emit DefferedUpdate();
+}
+
+void Adj_BrightnessContrastUI::ParamsToUI() const {
+    for (auto [row, value] : {std::pair{m_brightness, m_params.brightness}, std::pair{m_contrast, m_params.contrast}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
 }
 
 void Adj_BrightnessContrastUI::retranslate() {
@@ -228,8 +238,7 @@ void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
     m_params.brightness = params.brightness;
     m_params.contrast = params.contrast;
-    m_brightness->setValue(params.brightness);
-    m_contrast->setValue(params.contrast);
+    ParamsToUI();
 }
 
 bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {

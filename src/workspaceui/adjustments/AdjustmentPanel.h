@@ -112,6 +112,13 @@ public:
     Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustment_BrightnessContrast::sParams& params,
                              QWidget* parent = nullptr);
     void retranslate() override;
+    /// The two rows show the record.
+    void ParamsToUI() const;
+
+private slots:
+    // A finished change of a row: the layer follows when it differs from the record.
+    void OnBrightnessChanged(double value);
+    void OnContrastChanged(double value);
 
 private:
     void SetupUI() override;
