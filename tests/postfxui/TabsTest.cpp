@@ -142,6 +142,19 @@ TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {
     EXPECT_TRUE(Nirax::Test::eventually([&] { return changed.count() == 1; }));
 }
 
+// A page of the glow is the toolkit's own, as long as the whole range: Page Up and Page Down go to its ends.
+TEST(SignatureTab, APageOfTheGlowGoesToItsEnd) {
+    PostSignUI tab;
+    tab.show();
+    auto* slider = tab.findChild<QSlider*>("signGlowSize");
+    auto* box = tab.findChild<QSpinBox*>("signGlowBox");
+    for (const auto& [key, end] : {std::pair{Qt::Key_PageUp, 10}, {Qt::Key_PageDown, 0}}) {
+        QTest::keyClick(slider, key);
+        EXPECT_EQ(slider->value(), end) << key;
+        EXPECT_EQ(box->value(), end) << key;
+    }
+}
+
 TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {
     PostSignUI tab;
     tab.show();
