@@ -1,4 +1,6 @@
 #include "app/NiraxApplication.h"
+#include "gui/NiraxComboBox.h"
+#include "gui/NiraxImage.h"
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
 #include "postfxui/PostArtUI.h"
@@ -142,8 +144,9 @@ TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {
     EXPECT_TRUE(Nirax::Test::eventually([&] { return changed.count() == 1; }));
 }
 
-// A page of the glow is the toolkit's own, as long as the whole range: Page Up and Page Down go to its ends.
-TEST(SignatureTab, APageOfTheGlowGoesToItsEnd) {
+// A page of the glow is the toolkit's own, as long as the whole range: Page Up and Page Down go to its ends. Nor does
+// the form choose how the family box, the picture and the placement share the room: their toolkit's policies do.
+TEST(SignatureTab, TheGlowPagesToItsEndsAndTheLayoutKeepsTheToolkitsPolicies) {
     PostSignUI tab;
     tab.show();
     auto* slider = tab.findChild<QSlider*>("signGlowSize");
@@ -152,6 +155,18 @@ TEST(SignatureTab, APageOfTheGlowGoesToItsEnd) {
         QTest::keyClick(slider, key);
         EXPECT_EQ(slider->value(), end) << key;
         EXPECT_EQ(box->value(), end) << key;
+    }
+
+    const NiraxComboBox combo;
+    const QGroupBox group;
+    const GUI::NiraxImage picture;
+    const QFrame frame;
+    const std::pair<const char*, const QWidget*> controls[] = {
+        {"signFontFamily", &combo}, {"signBoxImage", &group}, {"signImage", &picture}, {"signLocalBox", &frame}};
+    for (const auto& [name, fresh] : controls) {
+        const QSizePolicy policy = tab.findChild<QWidget*>(name)->sizePolicy();
+        EXPECT_EQ(policy.horizontalPolicy(), fresh->sizePolicy().horizontalPolicy()) << name;
+        EXPECT_EQ(policy.verticalPolicy(), fresh->sizePolicy().verticalPolicy()) << name;
     }
 }
 
