@@ -118,10 +118,7 @@ void Adj_ThresholdUI::SetupUI() {
 }
 
 void Adj_ThresholdUI::OnThresholdChanged(int value) {
-    if (value == m_params.threshold)
-        return;
-    m_params.threshold = value;
-    emit DefferedUpdate();
+    ChangeRecord(m_params.threshold, value);
 }
 
 /// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When
@@ -207,17 +204,11 @@ void Adj_BrightnessContrastUI::SetupUI() {
 }
 
 void Adj_BrightnessContrastUI::OnBrightnessChanged(double value) {
-    if (value == m_params.brightness)
-        return;
-    m_params.brightness = value;
-    emit DefferedUpdate();
+    ChangeRecord(m_params.brightness, value);
 }
 
 void Adj_BrightnessContrastUI::OnContrastChanged(double value) {
-    if (value == m_params.contrast)
-        return;
-    m_params.contrast = value;
-    emit DefferedUpdate();
+    ChangeRecord(m_params.contrast, value);
 }
 
 void Adj_BrightnessContrastUI::ParamsToUI() const {

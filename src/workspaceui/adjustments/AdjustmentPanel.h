@@ -59,6 +59,15 @@ protected:
     /// Calls retranslate() in a new interface language, once the controls are built.
     void changeEvent(QEvent* event) override;
 
+    /// A finished change of a row: the record takes it, and the layer follows, when it differs from the record.
+    template <class T>
+    void ChangeRecord(T& field, T value) {
+        if (value == field)
+            return;
+        field = value;
+        emit DefferedUpdate();
+    }
+
     WorkSpace* Workspace() const { return m_workspace; }
     const AdjustLayer* EditedLayer() const { return m_layer; }
 
