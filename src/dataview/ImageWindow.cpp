@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace Nirax::DataView {
 
@@ -65,8 +66,6 @@ ImageWindow::ImageWindow(QWidget* parent) : QFrame(parent) {
     ConnectTabs();
     ConnectScrollBars();
     ConnectView();
-    m_progressDelay.setSingleShot(true);
-    m_progressDelay.callOnTimeout(this, &ImageWindow::ShowProgressWidget);
     qApp->installEventFilter(this);
     if (const auto* application = NiraxApplication::running())
         connect(application, &NiraxApplication::languageChanged, this, &ImageWindow::Retranslate);
@@ -402,13 +401,10 @@ void ImageWindow::SetSchemeMaskColor(const QColor& color) {
 }
 
 void ImageWindow::SetProgressWidget(QWidget* widget, int delayMS) {
-    if (widget == ProgressWidget()) {
-        if (m_progressDelay.isActive() && m_progressDelay.remainingTime() <= delayMS)
-            return;
-    } else {
+    if (widget != ProgressWidget())
         m_layout->SetProgressWidget(widget);
-    }
-    m_progressDelay.start(delayMS);
+    if (ProgressWidget())
+        QTimer::singleShot(delayMS, this, &ImageWindow::ShowProgressWidget);
 }
 
 void ImageWindow::ShowProgressWidget() {

@@ -120,7 +120,8 @@ public:
     void SetSchemeTransparent(const SpecialScheme& scheme);
     void SetSchemeMaskColor(const QColor& color);
 
-    /// Shows the widget along the top of the view after the delay; null hides it and gives it back to its parent.
+    /// Shows the widget along the top of the view after the delay. Each call has a timer of its own, which shows the
+    /// widget held when it fires; null hides it and gives it back to its parent.
     void SetProgressWidget(QWidget* widget, int delayMS = 0);
     QWidget* ProgressWidget() const;
     /// A strip below the view.
@@ -201,7 +202,6 @@ private:
     std::unique_ptr<DeferredUpdate> m_deferred;
     std::unique_ptr<ToolHost> m_tools;
     std::unique_ptr<PaneInput> m_input;
-    QTimer m_progressDelay;
     bool m_ignoreKeyEvents = false;
     bool m_mouseAutoSwitchTabs = false;
     bool m_draggingScrolls = false;

@@ -23,6 +23,7 @@ class Recorder : public AbstractTool {
 public:
     Log take() { return std::exchange(m_log, {}); }
 
+    int SupportedViewports() const override { return panes; }
     bool CanInternalToolInDragging() const override { return yields; }
     void UpdateCursor(eCursorUpdateMode mode) override { m_log.push_back(std::array{"refresh", "show", "hide"}[mode]); }
     void OnEnterEvent(const IPoint&) override { m_log.push_back("enter"); }
@@ -43,6 +44,7 @@ public:
     }
 
     bool yields = true;
+    int panes = MasterPane;
 
 private:
     void note(const std::string& what, Qt::MouseButtons buttons) {
@@ -149,6 +151,29 @@ TEST_F(ImageWindowTest, AButtonPressedUnderSpaceStaysHiddenAndABusyToolKeepsItsD
     mouse.keyDown(Qt::Key_Space);
     mouse.release({110, 100});
     EXPECT_EQ(tool.take(), (Log{"press held", "release"}));
+}
+
+// The hand ends while no one takes the input back: a tool that serves again, or is set then, still reads the button
+// held when the hand started as held, up to its next press.
+TEST_F(ImageWindowTest, AButtonHeldWhenTheHandStartedStaysHeldForAToolThatComesBackLater) {
+    for (const bool serving : {false, true}) {
+        SCOPED_TRACE(serving ? "a tool that did not serve the pane" : "no tool and no filter");
+        Recorder tool;
+        window->SetTool(serving ? &tool : nullptr);
+        mouse.press({100, 100});
+        mouse.keyDown(Qt::Key_Space);
+        tool.panes = 0;
+        mouse.release({120, 100});
+        mouse.keyUp(Qt::Key_Space);
+        tool.panes = MasterPane;
+        window->SetTool(&tool);
+        tool.take();
+        mouse.move({130, 100});
+        mouse.click({130, 100});
+        mouse.move({140, 100});
+        EXPECT_EQ(tool.take(), (Log{"move held", "release", "move"}));
+        window->SetTool(nullptr);
+    }
 }
 
 TEST_F(ImageWindowTest, TheFilterGetsTheKeysThatTheToolLeavesAndBothFollowTheNavigator) {
@@ -376,6 +401,18 @@ TEST_F(ImageWindowTest, TheProgressWidgetSurvivesHidingAndReturnsToItsParent) {
     window->SetProgressWidget(nullptr);
     EXPECT_EQ(label->parentWidget(), top.get());
     EXPECT_FALSE(label->isVisible());
+}
+
+// Each call has a timer of its own: a later call with a long delay leaves the earlier short one running, which then
+// shows the widget that the window holds by then.
+TEST_F(ImageWindowTest, EachProgressWidgetCallStartsATimerOfItsOwn) {
+    const QPointer<QLabel> first = new QLabel("Loading", top.get());
+    const QPointer<QLabel> second = new QLabel("Saving", top.get());
+    window->SetProgressWidget(first, 1);
+    window->SetProgressWidget(second, 24 * 3600 * 1000);
+    EXPECT_TRUE(eventually([&] { return second->isVisible(); }));
+    EXPECT_FALSE(first->isVisible());
+    window->SetProgressWidget(nullptr);
 }
 
 TEST_F(ImageWindowTest, TheNavigatorZoomsByTextAndSlider) {

@@ -41,17 +41,22 @@ TEST_F(Window, AnIdleWindowDrawsNothingAndWakesAtTheNextInput) {
     ASSERT_TRUE(viewport.IsValidGPU());
 
     QWidget* imageWindow = window->findChild<DataView::ImageWindow*>();
-    // The frame's ants march while the user works, and rest once they have been left alone for a while.
+    // The frame's ants march while the user works, and rest once they have been left alone for a while. Both are read
+    // from the repaint timer, not from the clock: a machine so busy that a frame comes only after the pause that counts
+    // as rest still shows them, since the pointer goes on moving until two frames have come, and the rest is the timer
+    // stopped.
     int moves = 0;
-    const auto marchesAtInput = [&] {
+    const auto marchesWhileTheUserWorks = [&] {
         const std::uint64_t before = viewport.FramesDrawn();
-        QTest::mouseMove(imageWindow, {200, 200 + ++moves * 10});
-        return eventually([&] { return viewport.FramesDrawn() >= before + 2; });
+        return eventually([&] {
+            QTest::mouseMove(imageWindow, {200 + ++moves % 2 * 10, 200});
+            return viewport.FramesDrawn() >= before + 2;
+        });
     };
-    EXPECT_TRUE(marchesAtInput());
-    EXPECT_TRUE(eventually([&] { return framesIn(viewport, 1000) == 0; }));
+    EXPECT_TRUE(marchesWhileTheUserWorks());
+    EXPECT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); })) << "The ants never rested";
     EXPECT_EQ(framesIn(viewport, 1000), 0U);
-    EXPECT_TRUE(marchesAtInput());
+    EXPECT_TRUE(marchesWhileTheUserWorks());
 }
 
 TEST_F(Window, TheFirstOpenShowsThePicturesFolderWithNoNameTypedIn) {

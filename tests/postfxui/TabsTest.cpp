@@ -1,4 +1,6 @@
 #include "app/NiraxApplication.h"
+#include "gui/NiraxComboBox.h"
+#include "gui/NiraxImage.h"
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
 #include "postfxui/PostArtUI.h"
@@ -140,6 +142,32 @@ TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(tab.findChild<QSpinBox*>("signGlowBox")->value(), slider->value());
     EXPECT_TRUE(Nirax::Test::eventually([&] { return changed.count() == 1; }));
+}
+
+// A page of the glow is the toolkit's own, as long as the whole range: Page Up and Page Down go to its ends. Nor does
+// the form choose how the family box, the picture and the placement share the room: their toolkit's policies do.
+TEST(SignatureTab, TheGlowPagesToItsEndsAndTheLayoutKeepsTheToolkitsPolicies) {
+    PostSignUI tab;
+    tab.show();
+    auto* slider = tab.findChild<QSlider*>("signGlowSize");
+    auto* box = tab.findChild<QSpinBox*>("signGlowBox");
+    for (const auto& [key, end] : {std::pair{Qt::Key_PageUp, 10}, {Qt::Key_PageDown, 0}}) {
+        QTest::keyClick(slider, key);
+        EXPECT_EQ(slider->value(), end) << key;
+        EXPECT_EQ(box->value(), end) << key;
+    }
+
+    const NiraxComboBox combo;
+    const QGroupBox group;
+    const GUI::NiraxImage picture;
+    const QFrame frame;
+    const std::pair<const char*, const QWidget*> controls[] = {
+        {"signFontFamily", &combo}, {"signBoxImage", &group}, {"signImage", &picture}, {"signLocalBox", &frame}};
+    for (const auto& [name, fresh] : controls) {
+        const QSizePolicy policy = tab.findChild<QWidget*>(name)->sizePolicy();
+        EXPECT_EQ(policy.horizontalPolicy(), fresh->sizePolicy().horizontalPolicy()) << name;
+        EXPECT_EQ(policy.verticalPolicy(), fresh->sizePolicy().verticalPolicy()) << name;
+    }
 }
 
 TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {

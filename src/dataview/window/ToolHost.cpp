@@ -138,17 +138,18 @@ void ToolHost::EndLocalTool(bool forced) {
     if (forced) {
         m_enterBalance = 0;
         m_entered = SplitIndexNone;
+        m_buttons = {};
+        m_modifiers = {};
     }
     m_local->OnDisconnectImageWindow();
     m_local = nullptr;
 
+    // Where no one takes the input back, the masks stay as the local tool found them, so that a tool that serves
+    // again, or is set later, goes on from what it saw at the start.
     const bool resumes = Serves(m_tool) || (!m_tool && m_filter);
     if (resumes && !forced) {
         m_buttons.Thaw(QGuiApplication::mouseButtons());
         m_modifiers.Thaw(QGuiApplication::keyboardModifiers());
-    } else {
-        m_buttons = {};
-        m_modifiers = {};
     }
     if (Serves(m_tool))
         ResumeTool();

@@ -118,10 +118,7 @@ void Adj_ThresholdUI::SetupUI() {
 }
 
 void Adj_ThresholdUI::OnThresholdChanged(int value) {
-    if (value == m_params.threshold)
-        return;
-    m_params.threshold = value;
-    emit DefferedUpdate();
+    ChangeRecord(m_params.threshold, value);
 }
 
 /// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When
@@ -183,10 +180,7 @@ Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustm
                                                    QWidget* parent)
     : AdjustmentPanel(workspace, parent), m_params(params) {
     SetupUI();
-    for (auto [row, value] : {std::pair{m_brightness, m_params.brightness}, std::pair{m_contrast, m_params.contrast}}) {
-        const QSignalBlocker quiet(row);
-        row->setValue(value);
-    }
+    ParamsToUI();
     retranslate();
 }
 
@@ -205,16 +199,23 @@ void Adj_BrightnessContrastUI::SetupUI() {
     };
     m_brightness = makeRow("vBrightness");
     m_contrast = makeRow("vContrast");
-    const auto changed = [this](double& field) {
-        return [this, &field](double value) {
-            if (value == field)
-                return;
-            field = value;
-            emit DefferedUpdate();
-        };
-    };
-    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_params.brightness));
-    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_params.contrast));
+    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, &Adj_BrightnessContrastUI::OnBrightnessChanged);
+    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, &Adj_BrightnessContrastUI::OnContrastChanged);
+}
+
+void Adj_BrightnessContrastUI::OnBrightnessChanged(double value) {
+    ChangeRecord(m_params.brightness, value);
+}
+
+void Adj_BrightnessContrastUI::OnContrastChanged(double value) {
+    ChangeRecord(m_params.contrast, value);
+}
+
+void Adj_BrightnessContrastUI::ParamsToUI() const {
+    for (auto [row, value] : {std::pair{m_brightness, m_params.brightness}, std::pair{m_contrast, m_params.contrast}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
 }
 
 void Adj_BrightnessContrastUI::retranslate() {
@@ -228,8 +229,7 @@ void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
     m_params.brightness = params.brightness;
     m_params.contrast = params.contrast;
-    m_brightness->setValue(params.brightness);
-    m_contrast->setValue(params.contrast);
+    ParamsToUI();
 }
 
 bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {

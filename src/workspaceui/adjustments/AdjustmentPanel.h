@@ -59,6 +59,15 @@ protected:
     /// Calls retranslate() in a new interface language, once the controls are built.
     void changeEvent(QEvent* event) override;
 
+    /// A finished change of a row: the record takes it, and the layer follows, when it differs from the record.
+    template <class T>
+    void ChangeRecord(T& field, T value) {
+        if (value == field)
+            return;
+        field = value;
+        emit DefferedUpdate();
+    }
+
     WorkSpace* Workspace() const { return m_workspace; }
     const AdjustLayer* EditedLayer() const { return m_layer; }
 
@@ -112,6 +121,13 @@ public:
     Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustment_BrightnessContrast::sParams& params,
                              QWidget* parent = nullptr);
     void retranslate() override;
+    /// The two rows show the record.
+    void ParamsToUI() const;
+
+private slots:
+    // A finished change of a row: the layer follows when it differs from the record.
+    void OnBrightnessChanged(double value);
+    void OnContrastChanged(double value);
 
 private:
     void SetupUI() override;

@@ -251,28 +251,55 @@ TEST(AdjustmentPanels, EveryKindOpensItsPanelThroughTheLayerAndTheInstalledMaker
     }
 }
 
-// A host reaches the threshold panel's slots by their signatures, in the order the panel declares them.
-TEST(AdjustmentPanels, TheThresholdPanelIsDrivenThroughItsSlots) {
-    std::vector<std::string> declared;
-    const QMetaObject& meta = Adj_ThresholdUI::staticMetaObject;
-    for (int i = QWidget::staticMetaObject.methodCount(); i < meta.methodCount(); ++i)
-        declared.push_back(meta.method(i).methodSignature().toStdString());
-    EXPECT_EQ(declared,
-              (std::vector<std::string>{"DefferedUpdate()", "retranslate()", "start(Nirax::Document::WorkSpace*)",
-                                        "accept(bool)", "OnLayerInvalidate()", "OnThresholdChanged(int)"}));
+// A host reaches the handlers of the threshold and brightness panels by their signatures, in the order the panels
+// declare them.
+TEST(AdjustmentPanels, TheThresholdAndBrightnessPanelsAreDrivenThroughTheirSlots) {
+    const struct {
+        const QMetaObject* meta;
+        std::function<Adjustment*()> make;
+        std::vector<std::string> handlers;
+        std::function<bool(QObject*)> edit;
+        std::function<bool(const Adjustment&)> shows;
+    } cases[] = {
+        {&Adj_ThresholdUI::staticMetaObject,
+         [] { return new Adjustment_Threshold; },
+         {"OnThresholdChanged(int)"},
+         [](QObject* panel) { return QMetaObject::invokeMethod(panel, "OnThresholdChanged", Q_ARG(int, 70)); },
+         [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
+        {&Adj_BrightnessContrastUI::staticMetaObject,
+         [] { return new Adjustment_BrightnessContrast; },
+         {"OnBrightnessChanged(double)", "OnContrastChanged(double)"},
+         [](QObject* panel) {
+             return QMetaObject::invokeMethod(panel, "OnBrightnessChanged", Q_ARG(double, 40.5))
+                    && QMetaObject::invokeMethod(panel, "OnContrastChanged", Q_ARG(double, -30.2));
+         },
+         [](const Adjustment& a) {
+             const auto& params = static_cast<const Adjustment_BrightnessContrast&>(a).Params();
+             return params.brightness == 40.5 && params.contrast == -30.2;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meta->className());
+        std::vector<std::string> declared;
+        for (int i = QWidget::staticMetaObject.methodCount(); i < c.meta->methodCount(); ++i)
+            declared.push_back(c.meta->method(i).methodSignature().toStdString());
+        std::vector<std::string> expected{"DefferedUpdate()", "retranslate()", "start(Nirax::Document::WorkSpace*)",
+                                          "accept(bool)", "OnLayerInvalidate()"};
+        expected.insert(expected.end(), c.handlers.begin(), c.handlers.end());
+        EXPECT_EQ(declared, expected);
 
-    WorkSpace workspace;
-    install(workspace, documentWith(new Adjustment_Threshold));
-    const int before = undoPosition(workspace);
-    const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace)));
-    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "OnThresholdChanged", Q_ARG(int, 70)));
-    ASSERT_TRUE(panel->EditedAdjustment());
-    EXPECT_EQ(static_cast<const Adjustment_Threshold&>(*adjustLayerOf(workspace)->GetAdjustment()).Params().threshold,
-              70);
-    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "accept", Q_ARG(bool, true)));
-    EXPECT_EQ(undoPosition(workspace), before + 1);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        const int before = undoPosition(workspace);
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace)));
+        ASSERT_TRUE(c.edit(panel.get()));
+        ASSERT_TRUE(panel->EditedAdjustment());
+        EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "accept", Q_ARG(bool, true)));
+        EXPECT_EQ(undoPosition(workspace), before + 1);
+    }
 }
 
 TEST(AdjustmentPanels, PosterizeAndHueSaturationAreDrivenThroughTheirSlots) {
