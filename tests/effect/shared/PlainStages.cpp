@@ -141,7 +141,7 @@ void sharpen(FloatImage& image, int radius, float eps, float amount) {
     const FloatImage smooth = guidedFilter(makeLuminance(image), image, radius, eps);
     for (int c = 0; c < 3; ++c)
         std::ranges::transform(image.channels[c], smooth.channels[c], image.channels[c].begin(),
-                               [amount](float x, float g) { return clampUnit(x + (x - g) * amount); });
+                               [amount](float x, float g) { return limitToUnit(x + (x - g) * amount); });
 }
 
 ByteImage render(const VirnOption& option, const ByteImage& source, const IRect& rect) {
