@@ -37,11 +37,18 @@ constexpr I ceilTo(F value) {
     return value > F(whole) && whole != std::numeric_limits<I>::max() ? I(whole + 1) : whole;
 }
 
-/// Limits a value to 0..1.
+/// Limits a value to 0..1; NaN and -0 become 0.
 template <std::floating_point F>
 constexpr F clampUnit(F value) {
     const F low = value > 0 ? value : F(0);
     return low < 1 ? low : F(1);
+}
+
+/// Limits a value to 0..1 by comparing it with each end: only a value below 0 or above 1 changes, so NaN and -0 pass
+/// as they are.
+template <std::floating_point F>
+constexpr F limitToUnit(F value) {
+    return value < 0 ? F(0) : value > 1 ? F(1) : value;
 }
 
 /// The same by arithmetic alone, which moves the last bits of values inside that range too: 0.3f gives 0.29999998f.

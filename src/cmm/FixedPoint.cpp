@@ -56,6 +56,7 @@ bool mat33real_t::InverseTo(mat33real_t& inverse) const {
         std::swap(result[column], result[best]);
 
         const float pivot = work[column][column];
+        // A NaN pivot is none either: dividing by it would hand back NaNs as an inverse.
         if (!(std::abs(pivot) > 1e-6f))
             return false;
         for (int j = 0; j < 3; ++j) {

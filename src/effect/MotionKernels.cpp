@@ -281,7 +281,23 @@ HWY_INLINE void storeElement(Color& to, Pixel pixel) {
     to = toColor(pixel);
 }
 
-template <Extremum extremum, bool fresh, class Element>
+/// Where each answer meets what a position holds. Turning back, the output takes the answer where the output is above
+/// it (a minimum) or where it is not (a maximum). The rows fold onto the columns the other way round: the row's answer
+/// stays unless it is above the column's (a minimum), or the column's is above it (a maximum). The comparisons decide
+/// where NaN goes.
+enum class Fold { Back, RowsOntoColumns };
+
+template <Extremum extremum, Fold fold = Fold::Back>
+HWY_INLINE Pixel folded(Pixel held, Pixel answer) {
+    if constexpr (extremum == Extremum::Maximum)
+        return held > answer ? held : answer;
+    else if constexpr (fold == Fold::Back)
+        return held > answer ? answer : held;
+    else
+        return answer > held ? held : answer;
+}
+
+template <Extremum extremum, bool fresh, Fold fold, class Element>
 HWY_INLINE void foldLines(const Block& block, RasterView<Element> rows) {
     constexpr bool minimum = extremum == Extremum::Minimum;
     for (int line = 0; line < rows.height; ++line) {
@@ -290,17 +306,17 @@ HWY_INLINE void foldLines(const Block& block, RasterView<Element> rows) {
         for (int step = 0; step < rows.width; ++step) {
             const bool nextIsOwn = step + 1 < rows.width;
             const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : loadElement(row[step], nextIsOwn);
-            storeElement(row[step], minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
+            storeElement(row[step], folded<extremum, fold>(kept, block[step].line[line]));
         }
     }
 }
 
-template <bool fresh, class Element>
+template <bool fresh, Fold fold = Fold::Back, class Element>
 HWY_INLINE void foldLines(const Block& block, Extremum extremum, RasterView<Element> rows) {
     if (extremum == Extremum::Minimum)
-        foldLines<Extremum::Minimum, fresh>(block, rows);
+        foldLines<Extremum::Minimum, fresh, fold>(block, rows);
     else
-        foldLines<Extremum::Maximum, fresh>(block, rows);
+        foldLines<Extremum::Maximum, fresh, fold>(block, rows);
 }
 
 /// The same for the positions where `inside` is nonzero; the others keep their pixel.
@@ -313,7 +329,7 @@ HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, 
             if (inside[step * blockSide + line] == 0)
                 continue;
             const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : toPixel(row[step]);
-            row[step] = toColor(minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
+            row[step] = toColor(folded<extremum>(kept, block[step].line[line]));
         }
     }
 }
@@ -457,7 +473,7 @@ void traceRows(const Crew& crew, const TurnJob& job, const TurnPart& at) {
             const ColorView target =
                 job.part.part(block * blockSide, (bundle - at.first) * blockSide, blockSide, blockSide);
             prefetch(target);
-            foldLines<false>(tracer.next(), job.extremum, target);
+            foldLines<false, Fold::RowsOntoColumns>(tracer.next(), job.extremum, target);
         }
     });
 }

@@ -235,7 +235,7 @@ bool guidedFilter(const Crew& crew, ConstColorView source, RasterView<const floa
     return !crew.stopped();
 }
 
-/// x + (x - g) amount, for one channel, a step a tile.
+/// x + (x - g) amount, for one channel, a step a tile. Only a result below 0 or above 1 is limited.
 bool addDetail(const Crew& crew, ConstColorView source, ConstColorView smooth, ColorView work, int channel,
                float amount) {
     const TileRange tiles(IRect(ISize{source.width, source.height}));
@@ -245,7 +245,7 @@ bool addDetail(const Crew& crew, ConstColorView source, ConstColorView smooth, C
             for (int x = area.left; x < area.right; ++x) {
                 const float value = source.row(y)[x][channel];
                 const float sharpened = value + (value - smooth.row(y)[x][channel]) * amount;
-                work.row(y)[x][channel] = sharpened > 0 ? (sharpened < 1 ? sharpened : 1) : 0;
+                work.row(y)[x][channel] = limitToUnit(sharpened);
             }
     });
 }

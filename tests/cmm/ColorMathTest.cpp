@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "cmm/Colorimetry.h"
 
+#include <limits>
 #include <random>
 
 namespace Nirax::CMM::Test {
@@ -61,6 +62,37 @@ TEST(Colorimetry, NamesWhitePoints) {
     EXPECT_EQ(IdentifyWhitePoint({0.5f, 0.1f, 1}), "Unknown white point (x:0.5, y:0.1, Y:1)");
     Log log;
     EXPECT_FALSE(sCIExyY().SetWhitePointFromTemp(3999));
+}
+
+// A pivot of magnitude above 1e-6 is needed for each column. A NaN pivot is none: dividing by it would hand NaNs back
+// as an inverse, so the matrix counts as singular, and so do the colours built from it.
+TEST(Colorimetry, OnlyPivotsAboveTheLimitInvertAMatrix) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        mat33real_t matrix;
+        bool invertible;
+    } cases[] = {
+        {"rows swapped by the pivots", mat33real_t::FromRows({0, 2, 0}, {1, 0, 0}, {0, 0.5f, 4}), true},
+        {"a zero column", mat33real_t::FromRows({1, 0, 2}, {3, 0, 1}, {4, 0, 5}), false},
+        {"a pivot of 1e-6", mat33real_t::FromRows({1e-6f, 0, 0}, {0, 1, 0}, {0, 0, 1}), false},
+        {"a NaN pivot", mat33real_t::FromRows({nan, 0, 0}, {0, 1, 0}, {0, 0, 1}), false},
+        {"a NaN that reaches the last pivot", mat33real_t::FromRows({1, 0, nan}, {0, 1, 0}, {0, 0, 1}), false},
+    };
+    for (const auto& [name, matrix, invertible] : cases) {
+        const mat33real_t untouched = mat33real_t::Diagonal({7, 7, 7});
+        mat33real_t inverse = untouched;
+        ASSERT_EQ(matrix.InverseTo(inverse), invertible) << name;
+        if (invertible)
+            EXPECT_TRUE((matrix * inverse).IsIdentity(1e-6f)) << name;
+        else
+            EXPECT_EQ(inverse.rows, untouched.rows) << name;
+    }
+
+    mat33real_t built = mat33real_t::Diagonal({7, 7, 7});
+    const sCIExyYTriple withNaN{{nan, 0.33f, 1}, {0.3f, 0.6f, 1}, {0.15f, 0.06f, 1}};
+    EXPECT_FALSE(BuildRGB2XYZ_TransferMatrix(built, {0.3127f, 0.3291f, 1}, withNaN));
+    EXPECT_EQ(built.rows, mat33real_t::Diagonal({7, 7, 7}).rows);
 }
 
 TEST(Conversion, CompensatesBlackUnlessThatHasNoSolution) {

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Nirax::Test {
 namespace {
 
@@ -380,6 +383,28 @@ TEST(Sharpening, TheGuideTheFilterAndEachChannelTakeTheirShares) {
     EXPECT_EQ(filter.back(), 90'000);
     EXPECT_TRUE(std::ranges::is_sorted(filter));
     EXPECT_EQ(bar.marks[std::size_t(tiles)].second, filter.front()) << "The filter counts after the luminance";
+}
+
+// Adding the detail limits only a result below 0 or above 1: a NaN that the picture brings stays NaN, and a -0
+// keeps its sign, in both forms of the sharpening.
+TEST(Sharpening, OnlyAResultOutsideTheRangeIsLimited) {
+    constexpr int side = 16;
+    for (const bool fine : {false, true}) {
+        VirnFilter::RasterMemory picture, slopes, offsets;
+        const VirnFilter::ColorView work = picture.take<VirnFilter::Color>(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                work.row(y)[x] = {{0.5f, x < side / 2 ? 0.1f : 0.9f, -0.0f}};
+        work.row(8)[8][0] = std::numeric_limits<float>::quiet_NaN();
+        const VirnFilter::Fits fits{slopes.take<VirnFilter::Color>(side, side),
+                                    offsets.take<VirnFilter::Color>(side, side)};
+        const VirnFilter::Crew crew{.threads = 1};
+        ASSERT_TRUE(fine ? VirnFilter::sharpenFineDetail(crew, work, fits, 4)
+                         : VirnFilter::sharpenRect(crew, work, work, fits, 1, 4));
+        EXPECT_TRUE(std::isnan(work.row(8)[8][0])) << fine;
+        EXPECT_TRUE(std::signbit(work.row(0)[0][2])) << fine;
+        EXPECT_EQ(work.row(0)[0][2], 0.0f) << fine;
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <hwy/highway.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace Nirax::Test {
@@ -241,6 +243,43 @@ TEST(EffectPicture, EveryTargetMatchesThePlainPathAtEveryWidth) {
             EXPECT_TRUE(rendered(option, madeUpPhoto({width + 3, 13}), part(width))
                         == plain[std::size_t(width - VirnFilter::smallestSide)])
                 << hwy::TargetName(target) << " width " << width;
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+// The folds decide by their comparisons where NaN goes: a channel that is NaN throughout comes out NaN from a maximum
+// (the output takes each answer that it is not above) and white from a minimum (it takes only an answer below it), on
+// every instruction set and as the twin has it; the channels beside it match the twin.
+TEST(EffectPicture, TheFoldsOfTheLinesKeepOrTakeNaNByTheirComparisons) {
+    const ISize size(37, 23);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<VirnFilter::Color> source(size.area());
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            source[y * size.width + x] = {{nan, float((x * 7 + y * 3) % 11) / 10, float((x + y) % 2)}};
+    for (const bool minimum : {false, true}) {
+        std::array<Plain::Samples, 3> expected;
+        for (int c = 0; c < 3; ++c) {
+            Plain::Samples channel(source.size());
+            std::ranges::transform(source, channel.begin(), [c](const VirnFilter::Color& color) { return color[c]; });
+            expected[c] = Plain::motionFilter(size, channel, minimum, 2.5f);
+        }
+        for (const auto target : hwy::SupportedAndGeneratedTargets()) {
+            hwy::SetSupportedTargetsForTest(target);
+            VirnFilter::RasterMemory scratch;
+            std::vector<VirnFilter::Color> output(size.area());
+            ASSERT_TRUE(VirnFilter::motionFilter({nullptr, 4}, scratch,
+                                                 {source.data(), size.width, size.height, size.width},
+                                                 {output.data(), size.width, size.height, size.width}, minimum, 2.5f));
+            int unlike = 0;
+            for (int i = 0; i < size.area(); ++i) {
+                unlike += minimum ? !(output[i][0] == 1 && expected[0][i] == 1)
+                                  : !(std::isnan(output[i][0]) && std::isnan(expected[0][i]));
+                for (int c = 1; c < 3; ++c)
+                    unlike += !(std::abs(output[i][c] - expected[c][i]) <= 1e-4f);
+            }
+            EXPECT_EQ(unlike, 0) << hwy::TargetName(target) << (minimum ? " minimum" : " maximum");
+        }
     }
     hwy::SetSupportedTargetsForTest(0);
 }

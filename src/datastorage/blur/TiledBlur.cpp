@@ -2,9 +2,12 @@
 // both directions and turned the picture back.
 #include "datastorage/blur/TiledBlur.h"
 
+#include "base/Parallel.h"
 #include "datastorage/blur/ExtendedBox.h"
 #include "datastorage/resample/Filters.h"
-#include "datastorage/resample/Pieces.h"
+
+#include <mutex>
+#include <optional>
 
 namespace Nirax::DataStorage {
 namespace ns_cltBlur {
@@ -69,6 +72,48 @@ private:
     TB_Scratch& m_scratch;
 };
 
+/// Lets a stop leave the columns of a pass finished from the first on, and none beyond one that was not, while they
+/// run and are written on all cores. A column written while one before it is unfinished keeps what it overwrote,
+/// shared tile by tile, so that it can be put back.
+class TB_ColumnOrder {
+public:
+    explicit TB_ColumnOrder(int columns) : m_finished(std::size_t(columns)), m_overwritten(std::size_t(columns)) {}
+
+    /// Column `number` is finished. True when every column before it is too: a stop can no longer undo it.
+    bool finished(int number) {
+        const std::lock_guard lock(m_mutex);
+        m_finished[std::size_t(number)] = true;
+        while (m_ready < int(m_finished.size()) && m_finished[std::size_t(m_ready)])
+            ++m_ready;
+        return number < m_ready;
+    }
+
+    /// Keeps what a column that a stop may still undo is about to overwrite in `rect` of the target.
+    void keep(int number, const DataChannel& target, const IRect& rect) {
+        Overwritten& kept =
+            m_overwritten[std::size_t(number)].emplace(DataChannel(rect.size(), target.type()), rect.topLeft());
+        kept.samples.copy(target, rect, {});
+    }
+
+    /// Once every column has ended: puts back what the columns beyond the first unfinished one overwrote.
+    void putBackBeyondTheFinished(DataChannel& target) const {
+        for (int number = m_ready + 1; number < int(m_overwritten.size()); ++number)
+            if (const std::optional<Overwritten>& kept = m_overwritten[std::size_t(number)])
+                target.copy(kept->samples, kept->samples.rect(), kept->at);
+    }
+
+private:
+    struct Overwritten {
+        DataChannel samples;
+        IPoint at;
+    };
+
+    std::mutex m_mutex;
+    std::vector<bool> m_finished;
+    int m_ready = 0; ///< The first column not finished.
+    std::vector<std::optional<Overwritten>> m_overwritten;
+};
+
 template <class T>
 void TB_ActuallyGetData(const DataChannel& channel, const TilePiece& piece, float* rows) {
     const DataChannel::TileReadOnly tile(channel, piece);
@@ -102,27 +147,53 @@ struct TB_VPass {
     IPoint origin;
     IRect clip;
     bool clamp;
+    bool keepsFinishedRun = false;
 
     /// Three steps for each tile of the area, one after each tile row of each pass. Every column is worked through,
-    /// also one whose result lies outside the clip, so that the steps follow the work.
+    /// also one whose result lies outside the clip, so that the steps follow the work. The columns run and are written
+    /// on all cores; with `keepsFinishedRun` a stop leaves only those finished from the first on.
     bool run(ProgressData* progress) const {
         const ProgressDataIsolation range(progress);
         const int columns = tilesFor(area.width());
         setEstimate(progress, columns * passCount * tileCount());
         if (stopRequested(progress))
             return false;
-        return Private::runSelfCountingPieces(columns, progress, caches, [&](int number, TB_Cache& cache) {
-            const int offset = number * tileSide;
-            const IRect column = IRect(area.left + offset, area.top, area.left + offset + tileSide, area.bottom) & area;
-            TB_GetData(column, cache);
-            for (int pass = 0; pass < passCount; ++pass) {
-                if (pass > 0)
-                    std::swap(cache.io.input, cache.io.output);
-                if (!runPass(column.width(), pass == passCount - 1, cache, progress))
-                    return;
-            }
-            TB_SetData(IRect({origin.x, origin.y + offset}, column.size().transposed()), cache);
+        if (int(caches.size()) < idealThreadCount())
+            caches.resize(std::size_t(idealThreadCount()));
+        TB_ColumnOrder order(columns);
+        parallelForWorkers(columns, [&](int number, int worker) {
+            TB_Cache& cache = caches[std::size_t(worker)];
+            const IRect column = columnAt(number);
+            if (stopRequested(progress) || !blurColumn(column, cache, progress))
+                return;
+            const IRect band = bandOf(column);
+            const bool safe = order.finished(number);
+            if (const IRect written = band & clip; keepsFinishedRun && !safe && !written.isEmpty())
+                order.keep(number, target, written.aligned(tileSide) & target.rect());
+            TB_SetData(band, cache);
         });
+        if (!stopRequested(progress))
+            return true;
+        if (keepsFinishedRun)
+            order.putBackBeyondTheFinished(target);
+        return false;
+    }
+
+    IRect columnAt(int number) const {
+        const int offset = number * tileSide;
+        return IRect(area.left + offset, area.top, area.left + offset + tileSide, area.bottom) & area;
+    }
+
+    /// False when a stop was asked: the column's result is then incomplete.
+    bool blurColumn(const IRect& column, TB_Cache& cache, ProgressData* progress) const {
+        TB_GetData(column, cache);
+        for (int pass = 0; pass < passCount; ++pass) {
+            if (pass > 0)
+                std::swap(cache.io.input, cache.io.output);
+            if (!runPass(column.width(), pass == passCount - 1, cache, progress))
+                return false;
+        }
+        return true;
     }
 
     int tileCount() const { return tilesFor(area.height()); }
@@ -177,7 +248,7 @@ struct TB_VPass {
         add(box.radius - 1, float(box.radius - 1 - innerRows) * box.inner + box.c1);
     }
 
-    /// False when a stop was asked: the column is then left unwritten.
+    /// False when a stop was asked.
     bool runPass(int lanes, bool isLast, TB_Cache& cache, ProgressData* progress) const {
         const auto processTile = Check_SSEAvailable() ? TB_ProcessTile_SSE : TB_ProcessTile;
         const TB_AuxData& tiles = cache.tiles;
@@ -197,6 +268,11 @@ struct TB_VPass {
             countStep(progress);
         }
         return true;
+    }
+
+    /// Where a column's result goes: rows of the target from the origin on, of which those inside the clip are written.
+    IRect bandOf(const IRect& column) const {
+        return IRect({origin.x, origin.y + column.left - area.left}, column.size().transposed());
     }
 
     void TB_SetData(const IRect& band, const TB_Cache& cache) const {
@@ -230,7 +306,8 @@ bool blur(const DataChannel& source, DataChannel& target, const TB_AlgData2D& bo
     if (!TB_VPass<T, float>{source, turned, caches, boxes.y, area, {}, turned.rect(), false}.run(progress))
         return false;
     nextStep(progress, 0.5);
-    return TB_VPass<float, T>{turned, target, caches, boxes.x, turned.rect(), area.topLeft(), rect, clamp}.run(
+    // A stop leaves the bands of rows finished from the top of the area down.
+    return TB_VPass<float, T>{turned, target, caches, boxes.x, turned.rect(), area.topLeft(), rect, clamp, true}.run(
         progress);
 }
 

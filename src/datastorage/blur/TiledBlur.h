@@ -12,7 +12,8 @@ namespace Nirax::DataStorage {
 /// floats are limited to 0..1 with `clamp`. Uniform tiles far enough from any other stay uniform.
 ///
 /// False, and nothing is written, unless both hold the same sample type: 8-bit, 16-bit or float. Also false after a
-/// stop request, which leaves the target partly written.
+/// stop request, which leaves the target written in the bands of 64 rows finished from the top of the processed area
+/// down, and as it was below them.
 bool Bluring_CLT(const DataChannel* source, DataChannel* target, PointT<float> sigma, const IRect& rect,
                  const IRect& bounds, ProgressData* progress = nullptr, bool clamp = true);
 

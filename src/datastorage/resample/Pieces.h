@@ -62,17 +62,4 @@ bool runPieces(int count, ProgressData* progress, Work work, StopCheck check = S
     return runPieces(count, progress, scratch, work, check);
 }
 
-/// Calls `work(piece, scratch)` for pieces 0 to count - 1 on all cores while no stop is asked; the work counts its own
-/// steps and looks at the flag itself as it goes. False after a stop request.
-template <class Scratch, class Work>
-bool runSelfCountingPieces(int count, ProgressData* progress, std::vector<Scratch>& scratch, Work work) {
-    if (int(scratch.size()) < idealThreadCount())
-        scratch.resize(idealThreadCount());
-    parallelForWorkers(count, [&](int piece, int worker) {
-        if (!stopRequested(progress))
-            work(piece, scratch[worker]);
-    });
-    return !stopRequested(progress);
-}
-
 } // namespace Nirax::DataStorage::Private

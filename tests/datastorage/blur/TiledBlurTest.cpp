@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -163,6 +167,67 @@ TEST(TiledBlur, CountsThreeStepsATileAndStopsAtATileRow) {
     ASSERT_TRUE(Bluring_CLT(&tall, &row, {30, 30}, IRect(0, 0, 64, 64), tall.rect(), &single));
     EXPECT_EQ(std::pair(single.calls, single.total), std::pair(2 * 9, 2 * 9));
     EXPECT_EQ(single.progressBarDone(), 100);
+}
+
+/// Holds the first thread that counts a step of the second pass until the other columns of that pass have counted
+/// all of theirs, then asks for a stop and lets it go on: its column stops while those after it are finished.
+class HoldTheFirstColumnSeen : public ProgressData {
+public:
+    HoldTheFirstColumnSeen(int firstPass, int secondPass, int perColumn)
+        : m_firstPass(firstPass), m_othersDone(firstPass + secondPass - (perColumn - 1)) {}
+
+    void addStep(int count) override {
+        std::unique_lock lock(m_mutex);
+        ProgressData::addStep(count);
+        m_total += count;
+        if (m_total > m_firstPass && !m_holding) {
+            m_holding = true;
+            // Bounded only so that a pool that never lends a second thread fails the test rather than hangs it.
+            othersFinished = m_counted.wait_for(lock, std::chrono::minutes(1), [&] { return m_total == m_othersDone; });
+            stopFlag = true;
+            return;
+        }
+        m_counted.notify_all();
+    }
+
+    bool othersFinished = false;
+
+private:
+    const int m_firstPass;
+    const int m_othersDone;
+    int m_total = 0;
+    bool m_holding = false;
+    std::mutex m_mutex;
+    std::condition_variable m_counted;
+};
+
+// The bands of 64 rows run on two threads; one of the first two is held and then stopped while the others finish. The
+// target, apart or the source itself, keeps the finished bands above it and what it held below it, each band whole.
+TEST(TiledBlur, AStopInTheSecondPassLeavesTheFinishedBandsFromTheTop) {
+    const ThreadLimit twoThreads(2);
+    const DataChannel source = seededChannel({64, 192}, ChannelType::UInt16, 6);
+    DataChannel whole(source.size(), source.type());
+    ASSERT_TRUE(Bluring_CLT(&source, &whole, {2, 2}, source.rect(), source.rect()));
+    const std::vector<std::uint16_t> blurred = flat<std::uint16_t>(whole);
+
+    constexpr int bands = 3, perBand = 3;
+    for (const bool inPlace : {false, true}) {
+        HoldTheFirstColumnSeen holding(3 * bands, bands * perBand, perBand);
+        DataChannel target = inPlace ? source : DataChannel(source.size(), source.type());
+        const std::vector<std::uint16_t> before = flat<std::uint16_t>(target);
+        EXPECT_FALSE(Bluring_CLT(inPlace ? &target : &source, &target, {2, 2}, source.rect(), source.rect(), &holding));
+        ASSERT_TRUE(holding.othersFinished) << "No second thread took a band";
+
+        const std::vector<std::uint16_t> written = flat<std::uint16_t>(target);
+        std::string kept;
+        for (int band = 0; band < bands; ++band) {
+            const auto first = std::ptrdiff_t(band) * 64 * 64, end = first + 64 * 64;
+            kept += std::equal(written.begin() + first, written.begin() + end, blurred.begin() + first)  ? 'w'
+                    : std::equal(written.begin() + first, written.begin() + end, before.begin() + first) ? '-'
+                                                                                                         : '?';
+        }
+        EXPECT_TRUE(kept == "w--" || kept == "---") << kept << (inPlace ? " in place" : "");
+    }
 }
 
 } // namespace

@@ -104,7 +104,12 @@ Samples motionFilter(ISize size, const Samples& source, bool minimum, float sigm
     const float centreX = float(size.width) / 2;
     const float centreY = float(size.height) / 2;
     const std::array<int, 3> radii = VirnFilter::boxesForGauss(sigma);
-    const auto extremum = [minimum](float a, float b) { return minimum ? std::min(a, b) : std::max(a, b); };
+    // With a minimum, S2 takes S3 where S2 > S3, and the output takes the value where it is greater than the value;
+    // with a maximum, S2 takes S3 where S3 > S2, and the output takes the value unless it is greater than it.
+    const auto foldColumns = [minimum](float s2, float s3) { return (minimum ? s2 > s3 : s3 > s2) ? s3 : s2; };
+    const auto foldBack = [minimum](float output, float value) {
+        return (minimum ? output > value : !(output > value)) ? value : output;
+    };
 
     Samples output(source.size(), minimum ? 1 : 0);
     Samples s1(square.area()), s2(square.area()), s3(square.area());
@@ -123,14 +128,14 @@ Samples motionFilter(ISize size, const Samples& source, bool minimum, float sigm
         boxBlurPass({0, radii[0]}, square, s1, s3);
         boxBlurPass({0, radii[1]}, square, s3, s1);
         boxBlurPass({0, radii[2]}, square, s1, s3);
-        std::ranges::transform(s2, s3, s2.begin(), extremum);
+        std::ranges::transform(s2, s3, s2.begin(), foldColumns);
 
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
                 const float dx = float(x) - centreX;
                 const float dy = float(y) - centreY;
                 float& kept = output[y * size.width + x];
-                kept = extremum(kept, bilinear(s2, square, e + dx * cos + dy * sin, e - dx * sin + dy * cos));
+                kept = foldBack(kept, bilinear(s2, square, e + dx * cos + dy * sin, e - dx * sin + dy * cos));
             }
         }
     }
@@ -141,7 +146,7 @@ void sharpen(FloatImage& image, int radius, float eps, float amount) {
     const FloatImage smooth = guidedFilter(makeLuminance(image), image, radius, eps);
     for (int c = 0; c < 3; ++c)
         std::ranges::transform(image.channels[c], smooth.channels[c], image.channels[c].begin(),
-                               [amount](float x, float g) { return clampUnit(x + (x - g) * amount); });
+                               [amount](float x, float g) { return limitToUnit(x + (x - g) * amount); });
 }
 
 ByteImage render(const VirnOption& option, const ByteImage& source, const IRect& rect) {
