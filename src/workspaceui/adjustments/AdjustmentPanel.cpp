@@ -142,11 +142,15 @@ void Adj_ThresholdUI::ShowHistogram() {
         histogram.Validate(*raster->Plane());
     else
         histogram.Validate(*level);
+    std::vector<DataStorage::HistogramData::Statistic> statistics;
+    for (int i = 0; i < histogram.Count(); ++i)
+        statistics.push_back(histogram.GetByIndex(i));
     const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
                                            ? DataStorage::HistogramData::luminosity
                                            : colour.first();
     // Drawn at 256 x 128 and stretched to the label as it is now.
-    const QImage picture = FramedHistogram(&histogram.GetByChannelId(shown), QSize(256, 128));
+    QImage picture(256, 128, QImage::Format_ARGB32);
+    GUI::PostFilter::DrawHistogram(picture, statistics, int(shown), false);
     m_image->setPixmap(
         QPixmap::fromImage(picture.scaled(m_image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }

@@ -39,22 +39,47 @@ QImage HistogramDraw(const DataStorage::HistogramData::Statistic& statistic, QSi
     return image;
 }
 
-QImage FramedHistogram(const DataStorage::HistogramData::Statistic* statistic, QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
+} // namespace Nirax::Document
+
+namespace Nirax::GUI::PostFilter {
+
+namespace {
+
+QColor barsOf(DataStorage::Channel channel, bool colour) {
+    using DataStorage::Channel;
+    if (!colour)
+        return Qt::black;
+    switch (channel) {
+    case Channel::Red: return Qt::red;
+    case Channel::Green: return Qt::green;
+    case Channel::Blue: return Qt::blue;
+    case Channel::Cyan: return Qt::cyan;
+    case Channel::Magenta: return Qt::magenta;
+    case Channel::Yellow: return Qt::yellow;
+    default: return Qt::black;
+    }
+}
+
+} // namespace
+
+void DrawHistogram(QImage& image, const std::vector<DataStorage::HistogramData::Statistic>& statistics, int channel,
+                   bool colour) {
+    using DataStorage::Channel;
     image.fill(Qt::white);
-    if (size.width() < 2 || size.height() < 2)
-        return image;
+    if (image.width() < 2 || image.height() < 2)
+        return;
     QPainter painter(&image);
-    if (statistic)
-        painter.drawImage(1, 1, HistogramDraw(*statistic, size - QSize(2, 2), Qt::black));
-    const int right = size.width() - 1, bottom = size.height() - 1;
+    const auto shown = std::find_if(statistics.begin(), statistics.end(),
+                                    [channel](const auto& statistic) { return int(statistic.id) == channel; });
+    if (channel != int(Channel::UserType0) && shown != statistics.end())
+        painter.drawImage(1, 1, Document::HistogramDraw(*shown, image.size() - QSize(2, 2), barsOf(shown->id, colour)));
+    const int right = image.width() - 1, bottom = image.height() - 1;
     painter.setPen(Qt::darkGray);
     painter.drawLine(0, 0, right, 0);
     painter.drawLine(0, 0, 0, bottom);
     painter.setPen(Qt::white);
     painter.drawLine(1, bottom, right, bottom);
     painter.drawLine(right, 1, right, bottom);
-    return image;
 }
 
-} // namespace Nirax::Document
+} // namespace Nirax::GUI::PostFilter

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <vector>
+
 namespace Nirax::Document {
 
 /// The statistic as bars over the whole size on a white ground; bars above the display maximum are cut. A negative
@@ -17,8 +19,15 @@ QImage HistogramDraw(const DataStorage::HistogramData::Statistic& statistic, QSi
 /// every counted bin shows.
 int HistogramBarHeight(int count, int maxShow, int height);
 
-/// The statistic in black inside a one-pixel bevelled frame, dark grey above and on the left, white below and on the
-/// right, on a white ground; with no statistic, the ground and the frame only.
-QImage FramedHistogram(const DataStorage::HistogramData::Statistic* statistic, QSize size);
-
 } // namespace Nirax::Document
+
+namespace Nirax::GUI::PostFilter {
+
+/// Fills the image white and, for any channel but 17 (the first user channel), draws inside a one-pixel border the
+/// first statistic of that channel id, in black, or with `colour` in the channel's own colour where it has one; then a
+/// one-pixel bevelled frame, dark grey above and on the left, white below and on the right. Without such a statistic,
+/// the ground and the frame only.
+void DrawHistogram(QImage& image, const std::vector<DataStorage::HistogramData::Statistic>& statistics, int channel,
+                   bool colour);
+
+} // namespace Nirax::GUI::PostFilter

@@ -676,17 +676,28 @@ TEST(HistogramDraw, BarsRoundUpAndKeepTheirHeightForLargeFlatPictures) {
     EXPECT_EQ(qAlpha(HistogramDraw(DataStorage::HistogramData::Statistic(), {8, 8}, Qt::black).pixel(4, 4)), 0)
         << "no bins, no ground";
 
-    // The framed picture: the bars resampled inside a one-pixel bevel.
-    const QImage framed = FramedHistogram(&spike, {258, 102});
+    // The framed picture: the chosen channel's bars resampled inside a one-pixel bevel.
+    using GUI::PostFilter::DrawHistogram;
+    spike.SetId(Channel::Green);
+    DataStorage::HistogramData::Statistic other = spike;
+    other.SetId(Channel::Red);
+    other.bins.assign(256, 1);
+    QImage framed(258, 102, QImage::Format_ARGB32);
+    DrawHistogram(framed, {other, spike}, int(Channel::Green), false);
     EXPECT_EQ(framed.pixel(0, 0), QColor(Qt::darkGray).rgb());
     EXPECT_EQ(framed.pixel(0, 101), QColor(Qt::darkGray).rgb());
     EXPECT_EQ(framed.pixel(257, 101), qRgb(255, 255, 255));
     EXPECT_EQ(framed.pixel(11, 1), qRgb(0, 0, 0)) << "the spike's column, one to the right of the frame";
     EXPECT_EQ(framed.pixel(11, 100), qRgb(0, 0, 0));
-    EXPECT_EQ(framed.pixel(12, 100), qRgb(255, 255, 255));
-    const QImage bare = FramedHistogram(nullptr, {20, 10});
-    EXPECT_EQ(bare.pixel(10, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(bare.pixel(0, 5), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(framed.pixel(12, 100), qRgb(255, 255, 255)) << "the green statistic's, not the red one's";
+    DrawHistogram(framed, {other, spike}, int(Channel::Green), true);
+    EXPECT_EQ(framed.pixel(11, 100), QColor(Qt::green).rgb()) << "in the channel's colour";
+    for (const int missing : {int(Channel::Blue), int(Channel::UserType0)}) {
+        QImage bare(20, 10, QImage::Format_ARGB32);
+        DrawHistogram(bare, {other, spike}, missing, false);
+        EXPECT_EQ(bare.pixel(10, 5), qRgb(255, 255, 255)) << missing;
+        EXPECT_EQ(bare.pixel(0, 5), QColor(Qt::darkGray).rgb());
+    }
 }
 
 } // namespace
