@@ -327,11 +327,17 @@ bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
         setEstimate(progress, 1);
         return countStep(progress);
     }
+    // Every tile of the rectangle is a step, also one that holds only border pixels and so has nothing to write.
     const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
-    const TileRange tiles(inner);
+    const TileRange tiles(rect);
     setEstimate(progress, tiles.count());
     for (const TilePiece& piece : tiles) {
-        const IRect part = piece.rect;
+        const IRect part = piece.rect & inner;
+        if (part.isEmpty()) {
+            if (!countStep(progress))
+                return false;
+            continue;
+        }
         const IRect ring{part.left - 1, part.top - 1, part.right + 1, part.bottom + 1};
         const int width = ring.width();
         samples.resize(std::size_t(width) * ring.height());

@@ -534,11 +534,12 @@ TEST(AdjustmentProgress, LevelsAndCurvesStopAfterTheTileInHand) {
 }
 
 TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
-    // Per channel three tiles quantised, and three tiles a pass; no pass for a negative count.
+    // Per channel three tiles quantised, and a pass a step for each tile that the rectangles grown by a pixel meet:
+    // six for (0, 0, 129, 65) and six for (0, 127, 65, 193). No pass for a negative count.
     ChannelsDirty two;
     two.Set(rgb, IRect{0, 0, 128, 64});
     two.Include(rgb, IRect{0, 128, 64, 192});
-    for (const auto& [passes, steps] : {std::pair{9, 90}, {12, 117}, {-3, 9}}) {
+    for (const auto& [passes, steps] : {std::pair{9, 9 + 9 * 3 * 12}, {12, 9 + 12 * 3 * 12}, {-3, 9}}) {
         PixelPlane plane(rgb, ChannelType::UInt8, {200, 200});
         BufferMgr buffers;
         StepRecorder recorder;
