@@ -479,7 +479,7 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
         // A share a rectangle by area, a step a tile.
         {"hue and saturation", [] { return hueSaturation(0.5f, 0, 0); }, ChannelType::Float, {33, 67, 100}},
         // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area, each
-        // rectangle's share a step a tile.
+        // rectangle's share a step for each of the six tiles that it meets grown by a pixel.
         {"posterize with one pass",
          [] {
              auto* adjustment = new Adjustment_Posterize;
@@ -487,7 +487,8 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
              return adjustment;
          },
          ChannelType::UInt8,
-         {2, 3, 5, 14, 24, 33, 35, 37, 38, 48, 57, 67, 68, 70, 71, 81, 90, 100}},
+         {2,  3,  5,  8,  11, 14, 17, 21, 24, 25, 27, 29, 30, 32, 33, 35, 37, 38, 41, 44, 48, 51, 54,
+          57, 59, 60, 62, 63, 65, 67, 68, 70, 71, 75, 78, 81, 84, 87, 90, 92, 94, 95, 97, 98, 100}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
