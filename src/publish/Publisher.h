@@ -180,8 +180,12 @@ protected:
     virtual void navigating(const QUrl&) {}
     /// Forwards the reply's upload progress, scaled to fit a bar.
     void followUpload(QNetworkReply* reply);
+
+public:
+    /// Divides both by 10 while the total is above 8,000,000, so that they fit a bar's range.
     static void scaleToBar(qint64& value, qint64& total);
 
+protected:
     /// Starts encoding the picture on the worker, once.
     void startEncoding();
     /// Calls next once the encoding has ended: at once when it has, later on the GUI thread otherwise. Nothing is
