@@ -101,6 +101,8 @@ public:
     virtual void login() = 0;
     virtual void upload() = 0;
     virtual void signOut() = 0;
+    /// Reads the client's state back from its settings; a client that keeps none has nothing to read.
+    virtual void reset() {}
     /// Stops the login page, aborts the current request and sends nothing more; a finished encoding is dropped.
     void cancel();
     bool isCancelled() const { return connection.isCancelled(); }
