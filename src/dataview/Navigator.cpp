@@ -256,10 +256,12 @@ void Navigator::OnSyncVRect() {
 
 void Navigator::OnSyncImageZoomed(double imageZoom) {
     OnSyncVRect();
-    const double zoom = SyncBaseImageExist() ? imageZoom : 1;
+    // Without a picture the box and slider keep what they show, unless asked for 1, their state at the start.
+    if (!SyncBaseImageExist() && imageZoom != 1)
+        return;
     const QSignalBlocker boxBlocker(m_form->ZoomEdit), sliderBlocker(m_form->ZoomSlider);
-    m_form->ZoomEdit->setEditText(QStringLiteral("%1%").arg(permilleOf(zoom * 100) / 10.0));
-    m_form->ZoomSlider->setValue(truncateTo(ImageScale(zoom).AsPos() * m_form->ZoomSlider->maximum()));
+    m_form->ZoomEdit->setEditText(QStringLiteral("%1%").arg(permilleOf(imageZoom * 100) / 10.0));
+    m_form->ZoomSlider->setValue(truncateTo(ImageScale(imageZoom).AsPos() * m_form->ZoomSlider->maximum()));
 }
 
 void Navigator::HideDecorations() {

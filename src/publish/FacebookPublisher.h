@@ -49,6 +49,9 @@ public:
     void upload() override;
     void signOut() override;
     void choosePage(int index) override;
+    /// No error, link, pending request or page; the token, the last album and page and the permissions from the
+    /// settings.
+    void reset() override;
 
     unsigned permissions() const { return granted; }
     const std::vector<PageItem>& pages() const { return pageList; }
@@ -59,7 +62,6 @@ private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     void navigating(const QUrl& target) override;
 
-    void reset();
     void askLogin();
     void sendUserRequest();
     QUrl graph(const QString& path, const QString& token) const;

@@ -101,6 +101,8 @@ public:
     virtual void login() = 0;
     virtual void upload() = 0;
     virtual void signOut() = 0;
+    /// Reads the client's state back from its settings; a client that keeps none has nothing to read.
+    virtual void reset() {}
     /// Stops the login page, aborts the current request and sends nothing more; a finished encoding is dropped.
     void cancel();
     bool isCancelled() const { return connection.isCancelled(); }
@@ -180,8 +182,12 @@ protected:
     virtual void navigating(const QUrl&) {}
     /// Forwards the reply's upload progress, scaled to fit a bar.
     void followUpload(QNetworkReply* reply);
+
+public:
+    /// Divides both by 10 while the total is above 8,000,000, so that they fit a bar's range.
     static void scaleToBar(qint64& value, qint64& total);
 
+protected:
     /// Starts encoding the picture on the worker, once.
     void startEncoding();
     /// Calls next once the encoding has ended: at once when it has, later on the GUI thread otherwise. Nothing is

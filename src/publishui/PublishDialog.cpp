@@ -136,12 +136,7 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
         pageCombo = new QComboBox(this);
         pageCombo->setIconSize({0, 0});
         ui->usernameLayout->insertWidget(1, pageCombo);
-        connect(pageCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (!filling && index >= 0) {
-                client->choosePage(index);
-                fillChoices();
-            }
-        });
+        connect(pageCombo, &QComboBox::currentIndexChanged, this, &PublishDialog::OnPageComboChanged);
     }
     if (auto* dropbox = dynamic_cast<DropboxPublisher*>(client.get())) {
         pathEdit = new QLineEdit(this);
@@ -171,39 +166,84 @@ LoginView& PublishDialog::loginView() {
 
 void PublishDialog::connectForm() {
     connect(client.get(), &Publisher::stateChanged, this, &PublishDialog::SetState);
-    connect(client.get(), &Publisher::progress, this, [this](int value, int maximum) {
-        if (ui->progressBar->maximum() != maximum)
-            ui->progressBar->setRange(0, maximum);
-        ui->progressBar->setValue(value);
-    });
-    connect(ui->btnLogin, &QPushButton::clicked, this, [this] {
-        takeInput();
-        client->login();
-    });
+    connect(client.get(), &Publisher::progress, this, &PublishDialog::OnUploadProgress);
+    connect(ui->btnLogin, &QPushButton::clicked, this, &PublishDialog::OnLoginPressed);
     connect(ui->btnUpload, &QPushButton::clicked, this, &PublishDialog::OnUploadPressed);
-    connect(ui->btnSignOut, &QPushButton::clicked, this, [this] {
-        client->signOut();
-        login->reloadCookies();
-        if (folderTree)
-            fillFolders();
-    });
-    connect(ui->btnCancel, &QPushButton::clicked, this, [this] {
-        client->cancel();
-        reject();
-    });
-    connect(ui->btnFinish, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->btnEdit, &QPushButton::clicked, this, &PublishDialog::OnShowPressed);
-    connect(ui->btnBack, &QPushButton::clicked, this, [this] { login->view().back(); });
-    connect(ui->albumCheckBox, &QCheckBox::toggled, this, &PublishDialog::OnNewAlbumChecked);
-    connect(ui->comboBox, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling)
-            ui->albumCheckBox->setChecked(false);
-    });
-    connect(&login->view(), &LoginView::loadStarted, loader, &QWidget::show);
-    connect(&login->view(), &LoginView::loadFinished, this, [this] {
-        loader->hide();
-        ui->btnBack->setEnabled(login->view().canGoBack());
-    });
+    connect(ui->btnCancel, &QPushButton::clicked, this, &PublishDialog::OnCancelPressed);
+    connect(ui->btnFinish, &QPushButton::clicked, this, &PublishDialog::OnFinishPressed);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &PublishDialog::OnEditPressed);
+    connect(ui->btnBack, &QPushButton::clicked, this, &PublishDialog::OnBackPressed);
+    connect(network, &QNetworkAccessManager::finished, this, &PublishDialog::OnReplyFinished);
+    connect(network, &QNetworkAccessManager::sslErrors, this, &PublishDialog::OnSslErrors);
+    connect(ui->btnSignOut, &QPushButton::clicked, this, &PublishDialog::OnSignOut);
+    connect(ui->albumCheckBox, &QCheckBox::stateChanged, this, &PublishDialog::OnNewAlbumChecked);
+    connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &PublishDialog::OnComboChanged);
+    connect(&login->view(), &LoginView::loadStarted, this, &PublishDialog::OnLoadStarted);
+    connect(&login->view(), &LoginView::loadFinished, this, &PublishDialog::OnLoadFinished);
+}
+
+void PublishDialog::OnShowBegins() {
+    // Closed before the start: the caller may have let the picture go, and the service is not to be asked.
+    if (!isVisible())
+        return;
+    ui->progressBar->setRange(0, 10000);
+    ui->progressBar->setValue(0);
+    showPreview();
+    client->begin();
+}
+
+void PublishDialog::OnLoginPressed() {
+    takeInput();
+    client->login();
+}
+
+void PublishDialog::OnCancelPressed() {
+    client->cancel();
+    reject();
+}
+
+void PublishDialog::OnFinishPressed() {
+    accept();
+}
+
+void PublishDialog::OnBackPressed() {
+    login->view().back();
+}
+
+void PublishDialog::OnUploadProgress(qint64 sent, qint64 total) {
+    Publisher::scaleToBar(sent, total);
+    if (ui->progressBar->maximum() != total)
+        ui->progressBar->setRange(0, int(total));
+    ui->progressBar->setValue(int(sent));
+}
+
+void PublishDialog::OnSignOut() {
+    client->signOut();
+    login->reloadCookies();
+    if (folderTree)
+        fillFolders();
+}
+
+void PublishDialog::OnComboChanged(int) {
+    if (!filling)
+        ui->albumCheckBox->setChecked(false);
+}
+
+void PublishDialog::OnLoadStarted() {
+    loader->show();
+}
+
+void PublishDialog::OnLoadFinished(bool) {
+    loader->hide();
+    ui->btnBack->setEnabled(login->view().canGoBack());
+}
+
+// The user's choice of another page: its albums from the first. A refill of the page box changes nothing.
+void PublishDialog::OnPageComboChanged(int index) {
+    if (filling || index < 0)
+        return;
+    client->choosePage(index);
+    fillChoices();
 }
 
 void PublishDialog::SetDataSource(const Document::shared_ptr<Document::MetaData>& metadata,
@@ -413,13 +453,14 @@ void PublishDialog::takeInput() {
         client->chosenText = pathEdit->text();
 }
 
-void PublishDialog::OnNewAlbumChecked(bool checked) {
+void PublishDialog::OnNewAlbumChecked(int state) {
+    const bool checked = state == Qt::Checked;
     ui->comboBox->setEditable(checked);
     if (checked)
         ui->comboBox->setEditText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "New Album")));
 }
 
-void PublishDialog::OnShowPressed() {
+void PublishDialog::OnEditPressed() {
     // Only a web address goes to the desktop's opener; where no browser opens it, the dialog says so.
     const QUrl link = client->publishedLink();
     if (!link.isValid())
@@ -454,15 +495,7 @@ void PublishDialog::showEvent(QShowEvent* event) {
     if (event->spontaneous() || begun || !client)
         return;
     begun = true;
-    QTimer::singleShot(50, this, [this] {
-        // Closed before the start: the caller may have let the picture go, and the service is not to be asked.
-        if (!isVisible())
-            return;
-        ui->progressBar->setRange(0, 10000);
-        ui->progressBar->setValue(0);
-        showPreview();
-        client->begin();
-    });
+    QTimer::singleShot(50, this, &PublishDialog::OnShowBegins);
 }
 
 void PublishDialog::resizeEvent(QResizeEvent* event) {

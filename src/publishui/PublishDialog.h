@@ -8,6 +8,8 @@
 #include "publish/Publisher.h"
 
 #include <QDialog>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QSslError>
 
 #include <memory>
 
@@ -49,6 +51,41 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+protected slots:
+    // The steps of the dialog, each connected to what the form, the login view, the network manager or the client
+    // reports. Each client is a state machine of its own (publish/Publisher.h): where a service does more at a
+    // step, the client does it, called from here.
+
+    /// 50 ms after the dialog is first shown: the preview, and the client's start.
+    virtual void OnShowBegins();
+    /// Connected to nothing: the client goes on by itself when the encoding ends.
+    virtual void OnFileSaved() {}
+    virtual void OnLoginPressed();
+    virtual void OnUploadPressed();
+    /// Stops the login page and the client, which then sends nothing more, and rejects the dialog.
+    virtual void OnCancelPressed();
+    virtual void OnFinishPressed();
+    /// Opens the published picture's page.
+    virtual void OnEditPressed();
+    virtual void OnBackPressed();
+    /// Every reply of the network manager passes here; each client takes its own replies from its connection.
+    virtual void OnReplyFinished(QNetworkReply*) {}
+    /// Ignores none of the errors: the request fails, and its client says so.
+    virtual void OnSslErrors(QNetworkReply*, const QList<QSslError>&) {}
+    /// The bar follows the client's encoding or upload, both kept within the bar's range.
+    virtual void OnUploadProgress(qint64 sent, qint64 total);
+    /// Connected to nothing: the encoding's progress comes to the bar through OnUploadProgress.
+    virtual void OnSaveProgressUpdate() {}
+    virtual void OnSignOut();
+    /// The album box becomes editable exactly when the box is checked, and then offers the new album's name.
+    virtual void OnNewAlbumChecked(int state);
+    /// Another album chosen asks for no new album.
+    virtual void OnComboChanged(int index);
+    virtual void OnLoadStarted();
+    virtual void OnLoadFinished(bool ok);
+    /// The album box offers the albums of the page chosen (the Facebook dialog's page box).
+    void OnPageComboChanged(int index);
+
 private:
     void connectForm();
     void SetState(int state);
@@ -65,11 +102,7 @@ private:
     void settingsChanged();
     void showPageNotice();
 
-    void OnNewAlbumChecked(bool checked);
-    void OnShowPressed();
-
 private slots:
-    void OnUploadPressed();
     /// The folder selected in the tree goes into the path line; a typed path selects the folder it names.
     void OnTreeItemActivated();
     void OnLineEditChanged(const QString& text);

@@ -435,6 +435,24 @@ TEST_F(ImageWindowTest, TheNavigatorZoomsByTextAndSlider) {
     EXPECT_EQ(edit->text(), "100%");
 }
 
+// A view without a picture at a zoom other than 1 leaves the disabled controls as they were; no view shows 1.
+TEST_F(ImageWindowTest, TheNavigatorOfAViewWithoutAPictureKeepsItsZoomUnlessItIsOne) {
+    QLineEdit* edit = child<QComboBox>("ZoomEdit")->lineEdit();
+    auto* slider = child<QSlider>("ZoomSlider");
+    slider->setValue(0);
+    ASSERT_EQ(edit->text(), "5%");
+    ImageWindow empty(top.get());
+    empty.SetImageZoom(3);
+    ASSERT_EQ(empty.ImageZoom(), 3);
+    empty.SetNavigator(navigator);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), "5%");
+    EXPECT_EQ(slider->value(), 0);
+    empty.SetNavigator(nullptr);
+    EXPECT_EQ(edit->text(), "100%");
+    EXPECT_EQ(slider->value(), slider->maximum() / 2);
+}
+
 TEST_F(ImageWindowTest, TheNavigatorsZoomListShowsEveryEntryWhole) {
     auto* box = child<QComboBox>("ZoomEdit");
     box->showPopup();

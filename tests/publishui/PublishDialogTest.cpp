@@ -156,6 +156,21 @@ TEST_F(PublishDialogs, MadeByTheExactName) {
     EXPECT_EQ(MakePublishDialog("Picasa", nullptr), nullptr);
 }
 
+// A large upload's byte counts are cut down by tens until they fit the bar.
+TEST_F(PublishDialogs, TheUploadBarTakesLargeCountsByTens) {
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Flickr", nullptr));
+    ASSERT_TRUE(dialog);
+    const QProgressBar& bar = *dialog->form().progressBar;
+    for (const auto& [sent, total, value, maximum] :
+         {std::tuple<qint64, qint64, int, int>{50'000'000, 123'456'789, 500'000, 1'234'567},
+          {300, 8'000'000, 300, 8'000'000}}) {
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(dialog.get(), "OnUploadProgress", Q_ARG(qint64, sent), Q_ARG(qint64, total)));
+        EXPECT_EQ(bar.maximum(), maximum) << total;
+        EXPECT_EQ(bar.value(), value) << total;
+    }
+}
+
 TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
     const DataStorage::DataPyramid picture(testPicture({300, 200}, false));
     for (const QString theme : {"NiraxStyle", "NiraxDarkStyle"}) {

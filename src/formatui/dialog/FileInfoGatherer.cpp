@@ -41,12 +41,12 @@ void NiraxFileInfoGatherer::close() {
     StopJobContext();
 }
 
-void NiraxFileInfoGatherer::list(const QString& path) {
+void NiraxFileInfoGatherer::list(const QString& directoryPath) {
     // One watch a folder, however its path was written.
-    const QString watched = QDir::cleanPath(path);
-    if (!path.isEmpty() && !m_watcher.directories().contains(watched) && QFileInfo(watched).isDir())
+    const QString watched = QDir::cleanPath(directoryPath);
+    if (!directoryPath.isEmpty() && !m_watcher.directories().contains(watched) && QFileInfo(watched).isDir())
         m_watcher.addPath(watched);
-    const Request request{nullptr, path, true};
+    const Request request{nullptr, directoryPath, true};
     FillJobData(&request);
 }
 

@@ -73,10 +73,6 @@ public:
     explicit NiraxFileInfoGatherer(QObject* parent = nullptr);
     ~NiraxFileInfoGatherer() override;
 
-    /// Watches `path` and queues its listing first, a repeat too. A listing of another folder that runs stops after
-    /// its current entry and is queued again at the end; an empty path lists the file system's roots, after the
-    /// listing that runs.
-    void list(const QString& path);
     /// The record of a new node: kind, icon, permissions and display name now, and for a file its picture facts
     /// queued, after every queued listing. Only regular files are opened. GUI thread.
     PFileExtInfo getInfo(const QFileInfo& info);
@@ -99,6 +95,12 @@ public:
     Q_INVOKABLE QFile::Permissions translatePermissions(const QFileInfo& info) const;
     /// The folders watched for changes on disk.
     QStringList watchedFolders() const { return m_watcher.directories(); }
+
+public slots:
+    /// Watches the folder and queues its listing first, a repeat too. A listing of another folder that runs stops
+    /// after its current entry and is queued again at the end; an empty path lists the file system's roots, after
+    /// the listing that runs.
+    void list(const QString& directoryPath);
 
 signals:
     /// `complete` is false for an interim delivery and for a listing that was stopped: only a complete one tells

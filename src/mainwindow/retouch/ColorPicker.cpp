@@ -10,7 +10,7 @@ namespace Nirax {
 
 ColorPicker::ColorPicker(colorButton* button, DataView::ImageWindow* window, ToolBox& tools, const Workbench& workbench,
                          const PictureView& view)
-    : m_tools(tools) {
+    : m_button(button), m_tools(tools) {
     // Without a picture, a click opens the button's dialog.
     connect(&workbench.picture(), &OpenPicture::opened, this, [button] { button->setClickTakenOver(true); });
     connect(&view, &PictureView::sideChanged, this, [this, &view, &data = workbench.picture().data()] {
@@ -23,10 +23,12 @@ ColorPicker::ColorPicker(colorButton* button, DataView::ImageWindow* window, Too
             window->SetTool(&m_dropper);
     });
     connect(&workbench, &Workbench::activityChanged, this, &ColorPicker::putBack);
-    connect(&m_dropper, &EyeDropTool::colorSelected, this, [this, button](QColor color) {
-        putBack();
-        button->SetButtonColor(color);
-    });
+    connect(&m_dropper, &EyeDropTool::colorSelected, this, &ColorPicker::colorSelected);
+}
+
+void ColorPicker::colorSelected(QColor color) {
+    putBack();
+    m_button->SetButtonColor(color);
 }
 
 /// The tool box has gone on taking the user's tool for the current one.

@@ -13,13 +13,20 @@ class ToolBox;
 class Workbench;
 
 class ColorPicker : public QObject {
+    Q_OBJECT
+
 public:
     ColorPicker(colorButton* button, DataView::ImageWindow* window, ToolBox& tools, const Workbench& workbench,
                 const PictureView& view);
 
+public slots:
+    /// The eyedropper's pick: the button takes the colour, and the tool that the eyedropper replaced comes back.
+    void colorSelected(QColor color);
+
 private:
     void putBack();
 
+    colorButton* m_button;
     ToolBox& m_tools;
     EyeDropTool m_dropper;
 };

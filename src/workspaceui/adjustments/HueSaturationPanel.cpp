@@ -28,6 +28,8 @@ using namespace PanelGrid;
 namespace {
 
 constexpr float pi = 3.1415927f;
+/// The form's width at 100 %.
+constexpr int formWidth = 260;
 
 /// The hue circle as a bar 1025 columns wide, from the panel's HSL of each column.
 QPixmap hueBar(const std::function<QColor(int)>& colour) {
@@ -61,9 +63,12 @@ Adj_HueSaturationUI::Adj_HueSaturationUI(WorkSpace* workspace, Adjustment_HueSat
 }
 
 void Adj_HueSaturationUI::SetupUI() {
-    nameForm(this, "Adj_HueSaturationUIClass", {260, 168});
-    setMinimumWidth(260); // not fixed: the captions need more at a larger interface scale
+    nameForm(this, "Adj_HueSaturationUIClass", {formWidth, 168});
     QGridLayout* layout = grid(this);
+    // The form's width is a floor under what the rows need, not fixed: at a larger interface scale the captions and
+    // the colour bars need more. Held by the layout, so that a window's minimum follows the rows too.
+    const QMargins margins = layout->contentsMargins();
+    layout->setColumnMinimumWidth(0, formWidth - margins.left() - margins.right());
     const auto column = [](const char* name) {
         auto* box = new QVBoxLayout;
         box->setObjectName(QLatin1String(name));
@@ -113,7 +118,8 @@ void Adj_HueSaturationUI::SetupUI() {
         bar->setScaledContents(true);
         bar->setMinimumSize(150, 8);
         bar->setMaximumHeight(8);
-        bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // the 1025 columns are squeezed to fit
+        // The 1025 columns are squeezed to fit: the panel's preferred width stays that of its rows.
+        bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
         bar->setPixmap(hueBar([](int i) { return QColor::fromHslF(float(i) / 1025, 1, 0.5f); }));
     }
     colours->addWidget(m_origin);

@@ -430,6 +430,29 @@ TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
     EXPECT_EQ(menu.actions()[1]->text(), "Color Balance...");
 }
 
+// The form's 260 is the panel's least width, under what its rows need: at 200 % the captions need more.
+TEST(HueSaturationPanel, OpensAsWideAsItsRowsNeedAndNoNarrowerThanItsForm) {
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), scale);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_HueSaturation));
+        const auto panel = openPanel<AdjustmentPanel>(workspace);
+        panel->show();
+        QApplication::processEvents();
+        EXPECT_GE(panel->minimumWidth(), 260);
+        EXPECT_EQ(panel->width(), std::max(260, panel->layout()->totalMinimumSize().width()));
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << label->text().toStdString();
+            }
+        }
+        panel->accept(false);
+    }
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
 TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst) {
     for (int degrees = -179; degrees <= 180; degrees += 7) {
         SCOPED_TRACE(degrees);
@@ -589,6 +612,7 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
     install(workspace, documentWith(new Adjustment_HueSaturation));
     panel = makePanel(workspace);
     panel->start(&workspace);
+    panel->layout()->activate();
     EXPECT_EQ(panel->minimumWidth(), 260);
     grid = panel->findChild<QGridLayout*>("gridLayout");
     ASSERT_TRUE(grid);
