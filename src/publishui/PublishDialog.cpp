@@ -422,11 +422,14 @@ void PublishDialog::OnUploadPressed() {
 
 void PublishDialog::OnTreeItemActivated() {
     const QList<QTreeWidgetItem*> items = folderTree->selectedItems();
-    if (items.size() != 1)
+    auto& dropbox = static_cast<DropboxPublisher&>(*client);
+    // Without exactly one folder selected the upload goes to the line's path, made first if need be.
+    if (items.size() != 1) {
+        dropbox.selectedFolder.clear();
         return;
+    }
     const QSignalBlocker blocker(pathEdit);
     pathEdit->setText(items.front()->data(0, Qt::UserRole).toString());
-    auto& dropbox = static_cast<DropboxPublisher&>(*client);
     dropbox.selectedFolder = pathEdit->text();
     dropbox.setPathText(pathEdit->text());
 }

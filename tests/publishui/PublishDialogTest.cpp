@@ -363,6 +363,13 @@ TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
     EXPECT_EQ(line->text(), "/Photos/2024");
     ASSERT_EQ(tree->selectedItems().size(), 1);
     EXPECT_EQ(tree->selectedItems()[0]->text(0), "2024");
+
+    // With the folder unselected in the tree, the upload takes the line's path as one to make first.
+    const auto& dropbox = static_cast<const Publish::DropboxPublisher&>(dialog->publisher());
+    EXPECT_EQ(dropbox.selectedFolder, "/Photos/2024");
+    tree->clearSelection();
+    EXPECT_EQ(line->text(), "/Photos/2024");
+    EXPECT_TRUE(dropbox.selectedFolder.isEmpty());
 }
 
 TEST_F(PublishDialogs, AnotherPageOffersItsAlbumsAndNoNewAlbum) {
