@@ -92,7 +92,7 @@ Adj_ThresholdUI::Adj_ThresholdUI(WorkSpace* workspace, Adjustment_Threshold::sPa
     SetupUI();
     // The histogram is drawn when a layer's panel starts; this one shows the host's record only.
     const QSignalBlocker quiet(m_threshold);
-    m_threshold->setValue(m_params.threshold);
+    ParamsToUI();
     retranslate();
 }
 
@@ -126,33 +126,42 @@ void Adj_ThresholdUI::OnThresholdChanged(int value) {
 void Adj_ThresholdUI::ShowHistogram() {
     const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
+    if (raster && raster->Plane())
+        return PrepareStatData(*raster->Plane());
     const DataStorage::DataPyramid& pyramid = Workspace()->SG_DataPyramid();
-    const bool fromLayer = raster && raster->Plane();
-    if (!fromLayer && pyramid.isEmpty())
-        return;
-    const DataStorage::PyramidLevel* level =
-        fromLayer ? nullptr : &pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048)));
-    const DataStorage::ChannelSet colour = fromLayer ? raster->Plane()->channelSet(DataStorage::ChannelFilter::Color)
-                                                     : level->channelSet(DataStorage::ChannelFilter::Color);
-    DataStorage::HistogramData histogram;
-    DataStorage::ChannelSet channels = colour;
-    channels.add(DataStorage::HistogramData::luminosity);
+    if (!pyramid.isEmpty())
+        PrepareStatData(pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048))));
+}
+
+template <class Source>
+void Adj_ThresholdUI::PrepareStatData(const Source& source) {
+    using DataStorage::Channel, DataStorage::ChannelFilter, DataStorage::ColorSpace, DataStorage::HistogramData;
+    DataStorage::ChannelSet channels = source.channelSet(ChannelFilter::Color);
+    const ColorSpace space = channels.colorSpace();
+    if (space == ColorSpace::RGB || space == ColorSpace::CMYK)
+        channels.add(HistogramData::luminosity);
+    HistogramData histogram;
     histogram.Init(channels);
-    if (fromLayer)
-        histogram.Validate(*raster->Plane());
-    else
-        histogram.Validate(*level);
-    std::vector<DataStorage::HistogramData::Statistic> statistics;
+    histogram.Validate(source);
+    std::vector<HistogramData::Statistic> statistics;
     for (int i = 0; i < histogram.Count(); ++i)
         statistics.push_back(histogram.GetByIndex(i));
-    const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
-                                           ? DataStorage::HistogramData::luminosity
-                                           : colour.first();
+    Channel shown = statistics.empty() ? Channel::None : statistics.front().id;
+    if (space == ColorSpace::Gray)
+        shown = Channel::Gray;
+    else if (space == ColorSpace::RGB || space == ColorSpace::CMYK)
+        shown = HistogramData::luminosity;
+    else if (space == ColorSpace::Lab)
+        shown = Channel::L;
     // Drawn at 256 x 128 and stretched to the label as it is now.
     QImage picture(256, 128, QImage::Format_ARGB32);
     GUI::PostFilter::DrawHistogram(picture, statistics, int(shown), false);
     m_image->setPixmap(
         QPixmap::fromImage(picture.scaled(m_image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+void Adj_ThresholdUI::ParamsToUI() const {
+    m_threshold->setValue(m_params.threshold);
 }
 
 void Adj_ThresholdUI::retranslate() {
@@ -162,7 +171,7 @@ void Adj_ThresholdUI::retranslate() {
 
 void Adj_ThresholdUI::LoadParams(const Adjustment& adjustment) {
     m_params.threshold = static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold;
-    m_threshold->setValue(m_params.threshold);
+    ParamsToUI();
     // Measured once: the histogram does not follow the edit.
     ShowHistogram();
 }

@@ -103,7 +103,12 @@ private:
     bool SameParams(const Adjustment& adjustment) const override;
     void StoreParams(Adjustment& adjustment) const override;
 
+    void ParamsToUI() const;
+    /// The histogram of the layer beneath, or of the composite at about 2048 pixels, measured once.
     void ShowHistogram();
+    /// One body for a plane and a pyramid level.
+    template <class Source>
+    void PrepareStatData(const Source& source);
 
     QLabel* m_image = nullptr;
     GUI::Param* m_threshold = nullptr;
