@@ -171,6 +171,21 @@ TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
 }
 
+// Without a picture, a move with Control held leaves the pane its arrow.
+TEST_F(EyeDrop, OverAnEmptyPaneControlStartsNoPick) {
+    window.SetTool(nullptr);
+    pane->Disconnect(&shown);
+    QCoreApplication::processEvents();
+    window.SetTool(&dropper);
+    mouse.move(at(100, 100));
+    ASSERT_EQ(pane->cursor().shape(), Qt::ArrowCursor);
+    mouse.with(Qt::ControlModifier).move(at(110, 100));
+    EXPECT_EQ(pane->cursor().shape(), Qt::ArrowCursor);
+    mouse.move(at(120, 100));
+    EXPECT_EQ(pane->cursor().shape(), Qt::ArrowCursor);
+    pane->Connect(&shown);
+}
+
 TEST_F(EyeDrop, TheMenuRunsUntilItClosesAndItsKeysSetTheSizeAndTheRing) {
     mouse.move(at(100, 100));
     EXPECT_TRUE(pane->IsBlankCursor());

@@ -196,8 +196,11 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
 
 void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                               bool& handled, unsigned long, const DataView::TabletInfo*) {
+    // Without a picture a move is not handled, and Control starts no pick.
+    if (!showsImage(ImageWindowMasterViewport()))
+        return;
     followControl(pos, modifiers);
-    if (!showsImage(ImageWindowMasterViewport()) || m_ringPick)
+    if (m_ringPick)
         return;
     handled = true;
     moveRingTo(pos);
