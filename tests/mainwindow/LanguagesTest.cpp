@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -125,8 +126,12 @@ protected:
                 QDir(folder).filePath(QString(GetParam()) + " " + QString(where).replace('/', '-') + ".png"));
     }
 
-    void inspectDialog(TextInspection& inspection, const QString& where, const std::function<void()>& show) {
+    /// `ready`, where given, tells when the dialog has set the texts that it sets after it appears.
+    void inspectDialog(TextInspection& inspection, const QString& where, const std::function<void()>& show,
+                       const std::function<bool(QDialog&)>& ready = {}) {
         expectDialog([&](QDialog& dialog) {
+            if (ready && !eventually([&] { return ready(dialog); }))
+                ADD_FAILURE() << where.toStdString() << " never got ready";
             inspection.inspect(&dialog, where);
             keepShot(&dialog, where);
             dialog.reject();
@@ -145,8 +150,14 @@ protected:
                 continue;
             for (QAction* service : entry->menu()->actions())
                 if (service->isVisible())
-                    inspectDialog(inspection, where + " / publish " + service->text(),
-                                  [service] { service->trigger(); });
+                    // A publish dialog asks its service, and so sets its texts, a moment after it appears.
+                    inspectDialog(
+                        inspection, where + " / publish " + service->text(), [service] { service->trigger(); },
+                        [](QDialog& dialog) {
+                            // The range that the dialog gives its bar as it starts; the form's is 100.
+                            const auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+                            return bar && bar->maximum() == 10000;
+                        });
         }
         Document::FileFormat::setUsesSystemFileDialog(false);
         inspectDialog(inspection, where + " / open dialog", [this] { click("btnFileLoad"); });
