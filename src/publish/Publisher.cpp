@@ -355,17 +355,24 @@ QString Publisher::uploadFileName() const {
     return (title.isEmpty() ? QStringLiteral("Image") : title) + u'.' + format;
 }
 
-QString Publisher::secret(const QString& key) const {
-    const QString item = name + u'/' + key;
+QSettings* Publisher::GetSettings() {
+    if (!m_settings)
+        m_settings =
+            std::make_unique<QSettings>(QSettings::UserScope, AppVars::companyName(), QStringLiteral("Publish"));
+    return m_settings.get();
+}
+
+QString Publisher::GetSettingValue(const QString& group, const QString& key, const QString& defaultValue) const {
+    const QString item = group + u'/' + key;
     QString problem;
     if (const std::optional<QString> value = store.read(item, &problem))
         return *value;
     if (!problem.isEmpty())
         storeProblem = problem;
     QSettings plainSettings = publishSettings();
-    plainSettings.beginGroup(name);
+    plainSettings.beginGroup(group);
     if (!plainSettings.contains(key))
-        return {};
+        return defaultValue;
     // Older versions kept this value scrambled in the settings: it moves to the credential store once.
     const QString value = DecryptXOR(plainSettings.value(key).toString());
     if (keep(item, value))
@@ -382,21 +389,39 @@ bool Publisher::keep(const QString& item, const QString& value) const {
     return false;
 }
 
-bool Publisher::putSecret(const QString& key, const QString& value) {
+bool Publisher::PutSettingValue(const QString& group, const QString& key, const QString& value) {
     // An older copy goes only once the new one is known to be there.
-    if (!keep(name + u'/' + key, value))
+    if (!keep(group + u'/' + key, value))
         return false;
     QSettings plainSettings = publishSettings();
-    plainSettings.beginGroup(name);
+    plainSettings.beginGroup(group);
     plainSettings.remove(key);
     return true;
 }
 
-void Publisher::removeSecret(const QString& key) {
-    store.remove(name + u'/' + key);
+void Publisher::RemoveSettingValue(const QString& group, const QString& key) {
+    if (!key.isEmpty())
+        store.remove(group + u'/' + key);
     QSettings plainSettings = publishSettings();
-    plainSettings.beginGroup(name);
+    plainSettings.beginGroup(group);
     plainSettings.remove(key);
+}
+
+void Publisher::PurgeCookiesForDomain(const QString& domain) {
+    if (cookies)
+        cookies->purgeCookiesForDomain(domain);
+}
+
+QString Publisher::secret(const QString& key) const {
+    return GetSettingValue(name, key);
+}
+
+bool Publisher::putSecret(const QString& key, const QString& value) {
+    return PutSettingValue(name, key, value);
+}
+
+void Publisher::removeSecret(const QString& key) {
+    RemoveSettingValue(name, key);
 }
 
 QVariant Publisher::plain(const QString& key, const QVariant& defaultValue) const {
@@ -424,7 +449,7 @@ void Publisher::forgetCookies(const QStringList& cookieDomainSettings) {
         return;
     for (const QString& domain : cookieDomainSettings)
         if (const QString text = config(domain); !text.isEmpty())
-            cookies->purgeCookiesForDomain(text);
+            PurgeCookiesForDomain(text);
     cookies->SaveCookies();
 }
 

@@ -109,6 +109,21 @@ public:
     /// The bounds of the requests sent from now on; the tests shorten them.
     void setReplyLimits(const ReplyLimits& limits) { connection.setLimits(limits); }
 
+    /// The settings of the publishing clients, one group a service. GUI thread.
+    QSettings* GetSettings();
+    /// Keeps the value in the credential store as the item of the group and key, and drops a copy that the settings
+    /// still hold; true once it is stored and reads back as written (until then the older copy stays).
+    bool PutSettingValue(const QString& group, const QString& key, const QString& value);
+    /// The credential store's item of the group and key; else a value that older versions kept scrambled in the
+    /// settings, moved into the store on the way; else the default.
+    QString GetSettingValue(const QString& group, const QString& key, const QString& defaultValue = {}) const;
+    /// Removes the item of the group and key from the credential store and the key from the settings. An empty key
+    /// removes the whole group from the settings; the store's items stay, since the store is reached by item names
+    /// alone and lists none (a client's sign-out names each of its secrets).
+    void RemoveSettingValue(const QString& group, const QString& key);
+    /// Drops the cookies that the sign-in page keeps for the domain.
+    void PurgeCookiesForDomain(const QString& domain);
+
     /// The page of the published picture, when it is a web address; empty otherwise.
     QUrl publishedLink() const;
     QString errorText() const { return error; }
@@ -255,6 +270,7 @@ private:
     ServiceConnection connection;
     ServiceSettings settings;
     mutable CredentialStore store;
+    std::unique_ptr<QSettings> m_settings; ///< GetSettings()'s, made when first asked for
     mutable QString storeProblem;
     QStringList missing;
     int stateValue = loginRequired;

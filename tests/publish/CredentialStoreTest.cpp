@@ -412,6 +412,37 @@ TEST(Publisher, KeepsTheOlderCopyUntilTheNewSecretReadsBack) {
     EXPECT_EQ(client.secret("auth_token"), "new");
 }
 
+// The frame's own entries take any group: a scrambled value is read once and moves, a default stands for none, and
+// removing takes the value from both places.
+TEST(Publisher, TheSettingEntriesKeepValuesOfAnyGroupInTheCredentialStore) {
+    QNetworkAccessManager network;
+    NetworkLoginView view(network);
+    SecretsOnly client("Example", {network, view});
+    QFile::remove(CredentialStore::defaultFilePath());
+    QSettings* settings = client.GetSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->fileName(), publishSettings().fileName());
+    settings->setValue("Other/last_album", EncryptXOR("Holidays"));
+    settings->sync();
+
+    EXPECT_EQ(client.GetSettingValue("Other", "missing", "fallback"), "fallback");
+    EXPECT_EQ(client.GetSettingValue("Other", "last_album", "fallback"), "Holidays");
+    settings->sync();
+    EXPECT_FALSE(settings->contains("Other/last_album")) << "moved into the store";
+    EXPECT_EQ(client.GetSettingValue("Other", "last_album"), "Holidays");
+
+    EXPECT_TRUE(client.PutSettingValue("Other", "auth_token", "t"));
+    EXPECT_EQ(client.GetSettingValue("Other", "auth_token"), "t");
+    EXPECT_EQ(client.secret("auth_token"), "") << "another group's";
+    client.RemoveSettingValue("Other", "auth_token");
+    EXPECT_EQ(client.GetSettingValue("Other", "auth_token", "none"), "none");
+    settings->setValue("Other/plain", 1);
+    settings->sync();
+    client.RemoveSettingValue("Other", {});
+    settings->sync();
+    EXPECT_FALSE(settings->contains("Other/plain")) << "an empty key takes the whole group";
+}
+
 TEST(ServiceSettings, EmptyValuesAreNamed) {
     const ServiceSettings service("Example");
     QString message;
