@@ -156,13 +156,24 @@ void BrushPopup::AcceptContextUI(bool accepted) {
         return;
     for (const Row& row : m_rows)
         row.setting.setValue(accepted ? row.shownValue() : row.savedValue);
+    const bool heldActivation = windowHandle() && QGuiApplication::focusWindow() == windowHandle();
     hide();
+    if (heldActivation)
+        giveActivationBack();
     // Leaving a control takes its hint back, and so must going away under the pointer.
     if (QWidget* parent = parentWidget()) {
         QStatusTipEvent noHint({});
         QCoreApplication::sendEvent(parent, &noHint);
     }
     deleteLater();
+}
+
+/// The display's input focus went to the popup with its activation, and on closing it falls to no window at all. The
+/// toolkit, finding no window of ours with the focus a moment later, takes the application for left and closes every
+/// popup then open, such as the brush's next one on a slow display. So the window that it came from takes the focus.
+void BrushPopup::giveActivationBack() {
+    if (QWidget* parent = parentWidget())
+        parent->activateWindow();
 }
 
 void BrushPopup::Retranslate() {
