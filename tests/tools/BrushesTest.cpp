@@ -17,6 +17,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace Nirax::Test {
 namespace {
 
