@@ -15,6 +15,11 @@
 #include <QSpinBox>
 #include <QStatusTipEvent>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Nirax::Test {
 namespace {
 
@@ -58,6 +63,14 @@ IRect boundsOfDifference(const PixelPlane& a, const PixelPlane& b) {
                 bounds |= IRect({i % a.width(), i / a.width()}, ISize{1, 1});
     }
     return bounds;
+}
+
+/// The window that holds the display's input focus.
+WId displayFocus() {
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), std::free);
+    return reply ? reply->focus : 0;
 }
 
 /// Keeps the modifiers of the nodes it draws, and whether each application was the last of a stroke.
@@ -420,6 +433,22 @@ TEST_F(Brushes, ThePopupHoldsItsControlsSixPixelsInsideAndTwoApart) {
         }
         QTest::keyClick(popup, Qt::Key_Escape);
     });
+}
+
+// The display's focus goes to the popup, and on leaving it must come back to the window: left with no window, the
+// application turns inactive a moment later and closes the popup that the next right click opens.
+TEST_F(Brushes, LeavingThePopupGivesTheFocusBackToTheWindow) {
+    take<SmudgeTool>();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QWidget* popup = openPopup();
+        ASSERT_TRUE(popup);
+        const WId popupId = popup->winId();
+        ASSERT_TRUE(eventually([&] { return displayFocus() == popupId; }));
+        QTest::keyClick(popup, key);
+        ASSERT_EQ(displayFocus(), window.winId()) << key;
+        EXPECT_TRUE(eventually([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+        EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    }
 }
 
 // An open popup's texts follow the application's language signal, and the toolkit's events after it set none again.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QWindow>
 
 namespace Nirax {
 namespace {
@@ -156,13 +157,27 @@ void BrushPopup::AcceptContextUI(bool accepted) {
         return;
     for (const Row& row : m_rows)
         row.setting.setValue(accepted ? row.shownValue() : row.savedValue);
+    // Unless the application was left for another one, which took the display's focus with it.
+    const bool giveBack = QGuiApplication::applicationState() == Qt::ApplicationActive;
     hide();
+    if (giveBack)
+        giveFocusBack();
     // Leaving a control takes its hint back, and so must going away under the pointer.
     if (QWidget* parent = parentWidget()) {
         QStatusTipEvent noHint({});
         QCoreApplication::sendEvent(parent, &noHint);
     }
     deleteLater();
+}
+
+/// The display's input focus went to the popup with its activation, and on closing it falls to no window at all. The
+/// toolkit, finding no window of ours with the focus a moment later, takes the application for left and closes every
+/// popup then open, such as the brush's next one on a slow display. So the window that it came from takes the focus,
+/// asked of the display even where the toolkit still counts that window as active.
+void BrushPopup::giveFocusBack() {
+    if (QWidget* parent = parentWidget())
+        if (QWindow* window = parent->window()->windowHandle())
+            window->requestActivate();
 }
 
 void BrushPopup::Retranslate() {

@@ -68,6 +68,7 @@ private:
     void addSwitch(Row& row, QBoxLayout& layout);
     void addChoice(Row& row, QBoxLayout& layout);
     std::function<void(int)> setterOf(const Row& row);
+    void giveFocusBack();
 
     std::vector<Row> m_rows;
     QPushButton* m_defaultButton = nullptr;
