@@ -375,8 +375,10 @@ QString Publisher::GetSettingValue(const QString& group, const QString& key, con
         return defaultValue;
     // Older versions kept this value scrambled in the settings: it moves to the credential store once.
     const QString value = DecryptXOR(plainSettings.value(key).toString());
-    if (keep(item, value))
+    if (keep(item, value)) {
         plainSettings.remove(key);
+        addGroupItem(group, key);
+    }
     return value;
 }
 
@@ -389,10 +391,31 @@ bool Publisher::keep(const QString& item, const QString& value) const {
     return false;
 }
 
+/// The store is reached by item names and lists none: each group keeps the names of its items in an item of its own,
+/// named by the group alone, so that the whole group can go.
+QStringList Publisher::groupItems(const QString& group) const {
+    QString problem;
+    const std::optional<QString> names = store.read(group + u'/', &problem);
+    return names ? names->split(u'\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+void Publisher::addGroupItem(const QString& group, const QString& key) const {
+    if (QStringList keys = groupItems(group); !keys.contains(key))
+        setGroupItems(group, keys << key);
+}
+
+void Publisher::setGroupItems(const QString& group, const QStringList& keys) const {
+    if (keys.isEmpty())
+        store.remove(group + u'/');
+    else
+        store.write(group + u'/', keys.join(u'\n'));
+}
+
 bool Publisher::PutSettingValue(const QString& group, const QString& key, const QString& value) {
     // An older copy goes only once the new one is known to be there.
     if (!keep(group + u'/' + key, value))
         return false;
+    addGroupItem(group, key);
     QSettings plainSettings = publishSettings();
     plainSettings.beginGroup(group);
     plainSettings.remove(key);
@@ -400,8 +423,12 @@ bool Publisher::PutSettingValue(const QString& group, const QString& key, const 
 }
 
 void Publisher::RemoveSettingValue(const QString& group, const QString& key) {
+    QStringList keys = groupItems(group);
+    for (const QString& item : key.isEmpty() ? keys : QStringList{key})
+        store.remove(group + u'/' + item);
     if (!key.isEmpty())
-        store.remove(group + u'/' + key);
+        keys.removeAll(key);
+    setGroupItems(group, key.isEmpty() ? QStringList() : keys);
     QSettings plainSettings = publishSettings();
     plainSettings.beginGroup(group);
     plainSettings.remove(key);

@@ -117,9 +117,8 @@ public:
     /// The credential store's item of the group and key; else a value that older versions kept scrambled in the
     /// settings, moved into the store on the way; else the default.
     QString GetSettingValue(const QString& group, const QString& key, const QString& defaultValue = {}) const;
-    /// Removes the item of the group and key from the credential store and the key from the settings. An empty key
-    /// removes the whole group from the settings; the store's items stay, since the store is reached by item names
-    /// alone and lists none (a client's sign-out names each of its secrets).
+    /// Removes the item of the group and key from the credential store and the key from the settings; an empty key
+    /// removes every item that the group keeps in the store, and the whole group from the settings.
     void RemoveSettingValue(const QString& group, const QString& key);
     /// Drops the cookies that the sign-in page keeps for the domain.
     void PurgeCookiesForDomain(const QString& domain);
@@ -269,6 +268,11 @@ private:
     PermaNetworkCookieJar* cookies;
     ServiceConnection connection;
     ServiceSettings settings;
+    /// The names of the items that a group keeps in the store, and their record.
+    QStringList groupItems(const QString& group) const;
+    void setGroupItems(const QString& group, const QStringList& keys) const;
+    void addGroupItem(const QString& group, const QString& key) const;
+
     mutable CredentialStore store;
     std::unique_ptr<QSettings> m_settings; ///< GetSettings()'s, made when first asked for
     mutable QString storeProblem;

@@ -438,9 +438,12 @@ TEST(Publisher, TheSettingEntriesKeepValuesOfAnyGroupInTheCredentialStore) {
     EXPECT_EQ(client.GetSettingValue("Other", "auth_token", "none"), "none");
     settings->setValue("Other/plain", 1);
     settings->sync();
+    EXPECT_TRUE(client.PutSettingValue("Other", "auth_token", "t2"));
     client.RemoveSettingValue("Other", {});
     settings->sync();
     EXPECT_FALSE(settings->contains("Other/plain")) << "an empty key takes the whole group";
+    EXPECT_EQ(client.GetSettingValue("Other", "auth_token", "none"), "none");
+    EXPECT_EQ(client.GetSettingValue("Other", "last_album", "none"), "none");
 }
 
 TEST(ServiceSettings, EmptyValuesAreNamed) {
