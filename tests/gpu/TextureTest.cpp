@@ -301,6 +301,32 @@ TEST(Card, ExtensionsAreWholeWords) {
               OGL::EXT_texture_env_combine | OGL::TextureStorageHint);
 }
 
+// Only the lack of both combine extensions is worth a line, written as soon as the pair is probed.
+TEST(Card, TellsOfMissingExtensionsInTheOrderOfTheProbe) {
+    struct Case {
+        OGL::Extensions requested;
+        const char* offered;
+        QStringList lines;
+    };
+    constexpr OGL::Extensions pair = OGL::ARB_texture_env_combine | OGL::EXT_texture_env_combine;
+    const Case cases[] = {
+        {pair | OGL::EXT_texture_env_add | OGL::NV_register_combiners,
+         "GL_EXT_bgra",
+         {"OGL extention XXX_texture_env_combine not found\n", "OGL extention 'GL_EXT_texture_env_add' not found\n",
+          "OGL extention 'GL_NV_register_combiners' not found\n"}},
+        {pair | OGL::EXT_texture_env_add, "GL_EXT_texture_env_add GL_EXT_texture_env_combine", {}},
+        {OGL::ARB_texture_env_combine | OGL::EXT_bgra,
+         "GL_EXT_bgra",
+         {"OGL extention 'GL_ARB_texture_env_combine' not found\n"}},
+    };
+    for (const Case& each : cases) {
+        const Nirax::Test::CriticalLog log;
+        OGL::ProbeExtensions(each.requested, each.offered);
+        EXPECT_EQ(Nirax::Test::CriticalLog::take().join('|').toStdString(), each.lines.join('|').toStdString())
+            << &each - cases;
+    }
+}
+
 TEST(Card, AWeakOneIsToldWhatItLacks) {
     tGPUCaps caps(0);
     ASSERT_TRUE(caps.Init(viewportExtensions));

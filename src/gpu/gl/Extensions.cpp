@@ -177,12 +177,12 @@ Extensions ProbeExtensions(Extensions requested, const char* extensions) {
 
     Extensions found = requested;
     for (const Probe& probe : probes) {
-        if (!requested.testFlag(probe.bit))
-            continue;
-        found.setFlag(probe.bit, passes(probe, extensions, eitherCombiner && combiners.testFlag(probe.bit)));
+        if (requested.testFlag(probe.bit))
+            found.setFlag(probe.bit, passes(probe, extensions, eitherCombiner && combiners.testFlag(probe.bit)));
+        // The pair is probed in turn, the ARB one second; the message follows it before the later probes speak.
+        if (probe.bit == ARB_texture_env_combine && eitherCombiner && !found.testAnyFlags(combiners))
+            qCritical("OGL extention XXX_texture_env_combine not found\n");
     }
-    if (eitherCombiner && !found.testAnyFlags(combiners))
-        qCritical("OGL extention XXX_texture_env_combine not found\n");
     return found;
 }
 
