@@ -1,12 +1,15 @@
 // The viewport's model: order, base image, transform and hit tests.
 #include "ViewportFixture.h"
+#include "datastorage/pyramids/DataPyramid.h"
 #include "gpu/items/VectorSelection.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <numbers>
+#include <tuple>
 
 namespace Nirax::GPU {
 namespace {
@@ -214,6 +217,114 @@ TEST(SelectionOutline, TracesAPlaneByTheChannelOfItsKind) {
     EXPECT_TRUE(none.GroupsBounds().isEmpty());
 }
 
+// One pixel in every other column for each outline, at scale 1.
+cVectorSelection dotsShown(int count) {
+    const DataStorage::DataChannel dots =
+        Nirax::Test::channelOf<uchar>({2 * count, 3}, [](int x, int y) { return y == 1 && x % 2 == 0 ? 255 : 0; });
+    cVectorSelection outline;
+    EXPECT_TRUE(outline.Init(&dots));
+    outline.Transform({0, 0, 2 * count, 3}, DAffineTransform{});
+    return outline;
+}
+
+TEST(SelectionOutline, BatchesManyOutlinesIntoFiftyShapes) {
+    struct Case {
+        int outlines, shapes, drawn, strips, segmentsOfLast;
+    };
+    // A pixel's outline has four corners, so a strip of five points or four segments of two.
+    const Case cases[] = {{49, 49, 49, 49, 0}, {50, 50, 50, 0, 8}, {51, 50, 26, 0, 8}, {1, 1, 1, 1, 0}};
+    for (const Case& each : cases) {
+        const cVectorSelection outline = dotsShown(each.outlines);
+        const auto shapes = std::ranges::distance(outline);
+        int drawn = 0, strips = 0;
+        std::size_t lastPoints = 0;
+        for (const cVectorSelection::sShape& shape : outline) {
+            drawn += !shape.points.empty();
+            strips += shape.strip && !shape.points.empty();
+            if (!shape.points.empty())
+                lastPoints = shape.points.size();
+        }
+        EXPECT_EQ(shapes, each.shapes) << each.outlines;
+        EXPECT_EQ(drawn, each.drawn) << each.outlines;
+        EXPECT_EQ(strips, each.strips) << each.outlines;
+        if (each.segmentsOfLast) {
+            EXPECT_EQ(lastPoints, std::size_t(each.segmentsOfLast)) << each.outlines;
+        }
+    }
+}
+
+// Clearing forgets the outline without tracing it again; marking it dirty traces it anew. Either way the screen
+// areas of the old shapes are handed over once.
+TEST(SelectionOutline, ClearingHandsOverTheOldAreaAndWaitsForAMark) {
+    const DataStorage::DataChannel dots =
+        Nirax::Test::channelOf<uchar>({8, 3}, [](int x, int y) { return y == 1 && x % 4 == 0 ? 255 : 0; });
+    const IRect clip(0, 0, 100, 100);
+    const auto shownAtTwo = [&](cVectorSelection& outline) {
+        EXPECT_TRUE(outline.Init(&dots));
+        outline.Transform({0, 0, 8, 3}, DAffineTransform{2, 0, 0, 2, 10, 0});
+        IRegion shown;
+        EXPECT_TRUE(outline.AddDirtyBackground(shown, clip));
+        return shown.BoundsBox();
+    };
+    for (const int way : {0, 1, 2}) {
+        cVectorSelection outline;
+        const IRect shown = shownAtTwo(outline);
+        ASSERT_EQ(shown, IRect(10, 2, 20, 4)) << way;
+        if (way == 0)
+            outline.ClearPolyGroups();
+        else if (way == 1)
+            outline.MarkFullDirty(7);
+        else
+            outline.MarkPartialDirty(7, nullptr);
+        EXPECT_EQ(outline.begin(), outline.end()) << way;
+        EXPECT_TRUE(outline.GroupsBounds().isEmpty()) << way;
+        IRegion last;
+        EXPECT_TRUE(outline.AddLastDirtyBackground(last, clip)) << way;
+        EXPECT_EQ(last.BoundsBox(), shown) << way;
+        EXPECT_FALSE(outline.AddLastDirtyBackground(last, clip)) << way;
+
+        EXPECT_TRUE(outline.Init(&dots));
+        EXPECT_EQ(outline.GroupsBounds(), way == 0 ? DRect() : DRect(0, 1, 5, 2)) << way;
+    }
+}
+
+// Groups come from the first polylines of a list; a list shorter than the count leaves the others empty.
+TEST(SelectionOutline, GroupsAreMadeFromAsManyPolylinesAsAsked) {
+    const DataStorage::DataChannel dots =
+        Nirax::Test::channelOf<uchar>({8, 3}, [](int x, int y) { return y == 1 && x % 4 == 0 ? 255 : 0; });
+    std::vector<DataStorage::Vectorizer::sSegment> segments;
+    DataStorage::Vectorizer::Make(dots, dots.rect(), 127, segments);
+    std::vector<cVectorSelection::PolyPoint> points;
+    ASSERT_EQ(DataStorage::Vectorizer::PolylineSegments(segments, points), 2);
+
+    cVectorSelection outline;
+    ASSERT_TRUE(outline.Init(&dots));
+    outline.Transform({0, 0, 8, 3}, DAffineTransform{});
+    ASSERT_EQ(std::ranges::distance(outline), 2);
+    outline.FillGroups(points, 1);
+    EXPECT_EQ(outline.begin(), outline.end());
+    EXPECT_EQ(outline.GroupsBounds(), DRect(0, 1, 1, 2));
+    outline.FillGroups(points, 5);
+    EXPECT_EQ(outline.GroupsBounds(), DRect(0, 1, 5, 2));
+    outline.Transform({0, 0, 8, 3}, DAffineTransform{2, 0, 0, 2, 0, 0});
+    EXPECT_EQ(std::ranges::distance(outline), 5);
+    EXPECT_EQ(std::ranges::count_if(outline, [](const auto& shape) { return !shape.points.empty(); }), 2);
+}
+
+TEST(SelectionOutline, GroupsAndShapesSwapWhole) {
+    cVectorSelection::sGroup group{3, 4, {1, 2, 5, 6}}, noGroup;
+    group.Swap(noGroup);
+    EXPECT_EQ(std::tuple(noGroup.first, noGroup.count, noGroup.bounds), std::tuple(3, 4, IRect(1, 2, 5, 6)));
+    EXPECT_EQ(std::tuple(group.first, group.count, group.bounds), std::tuple(0, 0, IRect()));
+
+    cVectorSelection::sShape shape{{0, 0, 2, 2}, true, {{1, 1}, {2, 2}}}, noShape;
+    const FPoint* held = shape.points.data();
+    shape.Swap(noShape);
+    EXPECT_EQ(std::tuple(noShape.bounds, noShape.strip, noShape.points.data()),
+              std::tuple(IRect(0, 0, 2, 2), true, held));
+    EXPECT_TRUE(shape.points.empty() && !shape.strip && shape.bounds.isEmpty());
+}
+
 // The outline keeps its shapes while the view moves by less than half a pixel, though a point would round otherwise.
 TEST(SelectionOutline, KeepsItsShapesWhileTheRoundedOriginStays) {
     const DataStorage::DataChannel selected = Nirax::Test::channelOf<uchar>(
@@ -223,7 +334,7 @@ TEST(SelectionOutline, KeepsItsShapesWhileTheRoundedOriginStays) {
     const auto pointsAt = [&](double shift) {
         outline.Transform({0, 0, 8, 8}, DAffineTransform{1.5, 0, 0, 1.5, shift, 0});
         std::vector<FPoint> points;
-        for (const auto& shape : outline.Shapes())
+        for (const auto& shape : outline)
             points.insert(points.end(), shape.points.begin(), shape.points.end());
         return points;
     };

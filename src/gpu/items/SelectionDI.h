@@ -21,8 +21,8 @@ public:
     void CleanupGPU(FastViewport*) override {}
 
     DataView::DrawEffect DrawEffect() const override { return DataView::DrawEffect::Selection; }
-    void MarkFullDirty(int) override { m_outline.MarkFullDirty(); }
-    void MarkPartialDirty(int) override { m_outline.MarkFullDirty(); }
+    void MarkFullDirty(int stamp) override { m_outline.MarkFullDirty(stamp); }
+    void MarkPartialDirty(int stamp) override { m_outline.MarkPartialDirty(stamp, m_pyramid); }
 
 private:
     bool m_suppressed = true;

@@ -4,6 +4,9 @@
 #include "datastorage/pyramids/DataPyramid.h"
 #include "gpu/shapes/ScreenGeometry.h"
 
+#include <algorithm>
+#include <span>
+
 namespace Nirax::GPU {
 
 using namespace DataStorage;
@@ -57,40 +60,73 @@ bool cVectorSelection::Init(const PixelPlane* plane) {
 }
 
 bool cVectorSelection::Init(const DataChannel* channel) {
-    if (!std::exchange(m_dirty, false) || !channel)
+    if (!m_dirty)
+        return true;
+    ClearPolyGroups();
+    m_dirty = false;
+    if (!channel)
         return true;
     std::vector<Vectorizer::sSegment> segments;
     Vectorizer::Make(DataChannel(*channel, ChannelType::UInt8), channel->rect(), threshold, segments);
-    Vectorizer::PolylineSegments(segments, m_points);
-    FillGroups(m_points);
+    if (segments.empty())
+        return false;
+    m_polylineCount = Vectorizer::PolylineSegments(segments, m_points);
+    FillGroups(m_points, m_polylineCount);
     return !m_groups.empty();
 }
 
-void cVectorSelection::MarkFullDirty() {
-    IRegion lastDirty = std::move(m_lastDirty);
-    for (const sShape& shape : m_shapes)
-        lastDirty.Include(shape.bounds);
-    *this = {};
-    m_lastDirty = std::move(lastDirty);
+void cVectorSelection::MarkFullDirty(int) {
+    m_dirty = true;
+    ClearPolyGroups();
 }
 
-void cVectorSelection::FillGroups(const std::vector<PolyPoint>& points) {
-    m_groups.clear();
-    for (std::size_t header = 0; header < points.size(); header = points[header].y) {
-        sGroup group{std::span(points).subspan(header + 1, points[header].y - header - 1), {}};
-        for (const PolyPoint& point : group.points)
-            group.bounds |= IRect({point.x, point.y}, {1, 1});
-        if (group.points.size() > 1)
-            m_groups.push_back(group);
+void cVectorSelection::MarkPartialDirty(int stamp, const DataPyramid*) {
+    MarkFullDirty(stamp);
+}
+
+void cVectorSelection::ClearPolyGroups() {
+    for (const sShape& shape : m_shapes) {
+        if (!shape.bounds.isEmpty())
+            m_lastDirty.Include(shape.bounds);
     }
+    m_shownRect = {};
+    m_shapes = {};
+    m_groups = {};
+    m_points = {};
+    m_simplified = {};
+    m_simplifiedInUse = false;
+    m_polylineCount = m_simplifiedCount = 0;
+}
+
+// Each header's y is the index of the next one. A list that ends early leaves the groups past it empty.
+void cVectorSelection::FillGroups(const std::vector<PolyPoint>& points, int count) {
+    m_groups.assign(std::max(count, 0), {});
+    const auto size = std::ptrdiff_t(points.size());
+    std::ptrdiff_t header = 0;
+    for (sGroup& group : m_groups) {
+        if (header >= size)
+            break;
+        const std::ptrdiff_t next = std::clamp<std::ptrdiff_t>(points[header].y, header + 1, size);
+        group.first = int(header + 1);
+        group.count = int(next - header - 1);
+        for (std::ptrdiff_t i = header + 1; i < next; ++i)
+            group.bounds |= IRect({points[i].x, points[i].y}, {1, 1});
+        header = next;
+    }
+    m_shapes = {};
 }
 
 void cVectorSelection::UseSimplified(bool simplified) {
     if (std::exchange(m_simplifiedInUse, simplified) == simplified)
         return;
-    if (simplified && m_simplified.empty())
-        Vectorizer::Simplify(m_simplified, m_points, 0);
-    FillGroups(simplified ? m_simplified : m_points);
+    if (simplified && m_simplifiedCount == 0) {
+        m_simplified.clear();
+        m_simplifiedCount = Vectorizer::Simplify(m_simplified, m_points, m_polylineCount);
+    }
+    if (simplified)
+        FillGroups(m_simplified, m_simplifiedCount);
+    else
+        FillGroups(m_points, m_polylineCount);
 }
 
 // A move by less than half a pixel keeps the shapes: their points are whole pixels anyway.
@@ -114,18 +150,24 @@ void cVectorSelection::Transform(const IRect& imageRect, const DAffineTransform&
         return;
     const double scale = LargestScale(toViewport);
     UseSimplified(scale < simplifiedBelowScale);
+    const std::span<const PolyPoint> inUse(m_simplifiedInUse ? m_simplified : m_points);
 
     // Many small outlines are batched, so that the dirty region and the number of draw calls stay small.
     const bool batched = m_groups.size() >= maxShapes;
     const std::size_t groupsPerShape = divideRoundingUp(m_groups.size(), maxShapes);
     m_shapes.assign(std::min(m_groups.size(), maxShapes), {{}, !batched, {}});
+    if (batched) {
+        for (sShape& shape : m_shapes)
+            shape.points.reserve(30 * groupsPerShape);
+    }
     for (std::size_t i = 0; i < m_groups.size(); ++i) {
-        const IRect visible = m_groups[i].bounds & imageRect;
-        if (visible.isEmpty())
+        const sGroup& group = m_groups[i];
+        const IRect visible = group.bounds & imageRect;
+        if (group.count < 2 || visible.isEmpty() || std::size_t(group.first) + group.count > inUse.size())
             continue;
         sShape& shape = m_shapes[i / groupsPerShape];
         shape.bounds |= enclosing(toViewport.mapBounds(visible.as<double>()));
-        std::vector<FPoint> line = toScreen(m_groups[i].points, toViewport, scale);
+        std::vector<FPoint> line = toScreen(inUse.subspan(group.first, group.count), toViewport, scale);
         if (!batched)
             shape.points.swap(line);
         for (std::size_t k = 1; k < line.size(); ++k)
@@ -156,9 +198,13 @@ void cVectorSelection::Paint(DrawPasses& passes, const IRegion& region) const {
 }
 
 DRect cVectorSelection::GroupsBounds() const {
+    if (m_dirty)
+        return {};
     IRect bounds;
-    for (const sGroup& group : m_groups)
-        bounds |= group.bounds;
+    for (const sGroup& group : m_groups) {
+        if (group.count > 1)
+            bounds |= group.bounds;
+    }
     return bounds.as<double>();
 }
 

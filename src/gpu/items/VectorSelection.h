@@ -6,6 +6,7 @@
 #include "datastorage/planes/Vectorizer.h"
 #include "gpu/DrawPasses.h"
 
+#include <utility>
 #include <vector>
 
 namespace Nirax::DataStorage {
@@ -17,11 +18,28 @@ namespace Nirax::GPU {
 
 class cVectorSelection {
 public:
+    using PolyPoint = DataStorage::Vectorizer::sPolyPoint;
+
+    /// One polyline of the point list in use.
+    struct sGroup {
+        int first = 0; ///< Index of its first point.
+        int count = 0;
+        IRect bounds; ///< In image pixels.
+
+        void Swap(sGroup& other) noexcept { std::swap(*this, other); }
+    };
+
     /// A batch of outlines in viewport pixels: one as a polyline, or several as separate segments.
     struct sShape {
         IRect bounds;
         bool strip = false;
         std::vector<FPoint> points;
+
+        void Swap(sShape& other) noexcept {
+            std::swap(bounds, other.bounds);
+            std::swap(strip, other.strip);
+            points.swap(other.points);
+        }
     };
 
     /// Traces the source if the outline is out of date. False when that finds nothing selected.
@@ -29,7 +47,14 @@ public:
     /// The same for a plane, of whose channels any may be the one traced.
     bool Init(const DataStorage::PixelPlane* plane);
     bool Init(const DataStorage::DataChannel* channel);
-    void MarkFullDirty();
+    /// Both throw the outline away, to be traced again; neither looks at its arguments.
+    void MarkFullDirty(int stamp);
+    void MarkPartialDirty(int stamp, const DataStorage::DataPyramid* pyramid);
+    /// Forgets the outline without tracing it again. Where its shapes were becomes the last dirty area.
+    void ClearPolyGroups();
+    /// Makes the groups of the first `count` polylines of a point list, meant to be the one in use (that of the last
+    /// trace, or its simplified form); a group beyond the end of that list is never drawn. The shapes go.
+    void FillGroups(const std::vector<PolyPoint>& points, int count);
 
     /// Makes the shapes for the part of the image that is in view.
     void Transform(const IRect& imageRect, const DAffineTransform& toViewport);
@@ -38,33 +63,27 @@ public:
     bool AddLastDirtyBackground(IRegion& region, const IRect& clip);
     void Paint(DrawPasses& passes, const IRegion& region) const;
 
-    /// In image pixels.
+    /// In image pixels; empty until traced.
     DRect GroupsBounds() const;
-    const std::vector<sShape>& Shapes() const { return m_shapes; }
+    std::vector<sShape>::const_iterator begin() const { return m_shapes.begin(); }
+    std::vector<sShape>::const_iterator end() const { return m_shapes.end(); }
 
 private:
-    using PolyPoint = DataStorage::Vectorizer::sPolyPoint;
-
-    /// One polyline of the point list in use.
-    struct sGroup {
-        std::span<const PolyPoint> points;
-        IRect bounds;
-    };
-
     /// Whether the shapes are those of this view already; if not, it becomes the one they are made for.
     bool ShowsView(const IRect& imageRect, const DAffineTransform& toViewport);
-    void FillGroups(const std::vector<PolyPoint>& points);
     void UseSimplified(bool simplified);
 
     bool m_dirty = true;
-    bool m_simplifiedInUse = false;
-    std::vector<PolyPoint> m_points;
-    std::vector<PolyPoint> m_simplified; ///< Made on first need.
-    std::vector<sGroup> m_groups;
-    std::vector<sShape> m_shapes;
     IRect m_shownRect;
     DPoint m_shownScale{-1, -1};
     IPoint m_shownOrigin;
+    std::vector<sGroup> m_groups;
+    std::vector<sShape> m_shapes;
+    bool m_simplifiedInUse = false;
+    int m_polylineCount = 0;
+    int m_simplifiedCount = 0; ///< 0 until the simplified points are made on first need.
+    std::vector<PolyPoint> m_points;
+    std::vector<PolyPoint> m_simplified;
     IRegion m_lastDirty;
 };
 

@@ -64,7 +64,7 @@ void cShapeImage::Show(const DataPyramid* source, const IRect& area, const DPoin
     m_area = area.as<double>();
     m_origin = origin;
     m_textures.MarkFullDirty(NextTransactionId());
-    m_outline.MarkFullDirty();
+    m_outline.MarkFullDirty(0);
 }
 
 bool cShapeImage::MarkFullDirty() {
