@@ -4,6 +4,7 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "gpu/RepaintTimer.h"
 #include "gpu/gl/GPUCaps.h"
+#include "support/Planes.h"
 #include "support/Waiting.h"
 
 #include <QMouseEvent>
@@ -136,6 +137,21 @@ TEST_F(Paint, AntsMarchAroundASelectionUntilItIsEmptied) {
     selection->NotifyChanges();
     EXPECT_EQ(pixel(150, 50), ground);
     EXPECT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); }));
+}
+
+// A pixel a quarter of which is in view still has its outline drawn: here the left side of a block that starts in the
+// last image column shown, at the viewport's last screen column.
+TEST_F(Paint, AntsOfAPartlyShownPixelAreDrawn) {
+    connect(solidPlane({400, 300}, ground));
+    viewport.FitRect2Viewport({0, 0, 100, 75}, false);
+    ASSERT_EQ(viewport.ImageZoom(), 4);
+    const PixelPlane block(
+        Nirax::Test::channelOf<uchar>({120, 75}, [](int x, int y) { return x >= 100 && y >= 10 && y < 60 ? 255 : 0; }),
+        Channel::Selection);
+    const auto* selection = connect(block, DrawEffect::Selection, 1, {-0.25, 0});
+    ASSERT_EQ(viewport.ImageViewRect(selection, true), DRect(0.25, 0, 100.25, 75));
+    EXPECT_NE(pixel(399, 150), ground);
+    EXPECT_EQ(pixel(398, 150), ground);
 }
 
 TEST_F(Paint, ClippersKeepTheInsideOrTheOutside) {
