@@ -19,7 +19,9 @@ constexpr I truncateTo(F value) {
     return value <= F(Limits::min()) ? Limits::min() : I(0);
 }
 
-/// Rounds to the nearest integer, halves away from zero.
+/// Rounds to the nearest integer, halves away from zero, by adding a half (subtracting it below zero) in F and dropping
+/// the fraction. The sum is rounded to F, so a value within its last bit below a half step, and an odd whole number
+/// with no bit for a half, go one further: 0.49999997f gives 1, 8388609.0f gives 8388610.
 template <std::integral I = int, std::floating_point F>
 constexpr I roundTo(F value) {
     return truncateTo<I>(value < 0 ? value - F(0.5) : value + F(0.5));

@@ -57,6 +57,23 @@ inline std::uint16_t OpponentToWord(float ab) {
     return RoundToWord((ab + 128) * 256);
 }
 
+/// The same three encodings rounded as the exact values are: the single-precision forms above take a value that lies
+/// within its last bit below a half step up. A float times 65535 or 256 is exact in double, and so is a float plus 128
+/// unless the float is too small to come near a half step.
+inline std::uint16_t ExactUnitToWord(float v) {
+    return roundTo<std::uint16_t>(double(v) * 65535);
+}
+
+/// L·652.8 is 65280·L / 100, and 65280·L + 50 is exact wherever the word is not 0: its quotient by 100 is a whole
+/// number or lies farther from one than a double's rounding moves it, so its floor rounds the exact value, halves up.
+inline std::uint16_t ExactLightnessToWord(float L) {
+    return L > 100 ? LabV2Max : truncateTo<std::uint16_t>((double(L) * 65280 + 50) / 100);
+}
+
+inline std::uint16_t ExactOpponentToWord(float ab) {
+    return roundTo<std::uint16_t>((double(ab) + 128) * 256);
+}
+
 constexpr float WordToLightness(std::uint16_t word) {
     return word * 0.0015318628f;
 }

@@ -15,7 +15,7 @@ struct sLabCoding {
     template <class T>
     static std::uint16_t Unpack(T sample, int channel) {
         if constexpr (std::is_same_v<T, float>)
-            return channel == 0 ? LightnessToWord(sample) : OpponentToWord(sample);
+            return channel == 0 ? ExactLightnessToWord(sample) : ExactOpponentToWord(sample);
         else
             return sPlainCoding::Unpack(sample);
     }

@@ -21,7 +21,7 @@ struct sPlainCoding {
         if constexpr (std::is_same_v<T, std::uint8_t>)
             return ByteToWord(sample);
         else if constexpr (std::is_same_v<T, float>)
-            return RoundToWord(sample * 65535.0f);
+            return ExactUnitToWord(sample);
         else
             return sample;
     }
@@ -37,9 +37,18 @@ struct sPlainCoding {
     }
 };
 
-/// The same, but a float is packed as the word times the float nearest to 1/65535, which may be an ulp off the
-/// quotient; the conversions of pictures do so.
+/// The coding of the conversions of pictures, in single precision: a float is unpacked as its product with 65535 plus a
+/// half, truncated, which takes a value within its last bit below a half step up, and packed as the word times the
+/// float nearest to 1/65535, which may be an ulp off the quotient.
 struct sScaledPlainCoding : sPlainCoding {
+    template <class T>
+    static std::uint16_t Unpack(T sample) {
+        if constexpr (std::is_same_v<T, float>)
+            return RoundToWord(sample * 65535.0f);
+        else
+            return sPlainCoding::Unpack(sample);
+    }
+
     template <class T>
     static T Pack(std::uint16_t word) {
         if constexpr (std::is_same_v<T, float>)

@@ -145,7 +145,7 @@ void CurvesWidget::SetActiveCurve(int curve) {
 }
 
 float CurvesWidget::ShiftFirstPoint(float x) {
-    if (m_active < 0 || Mode(m_active) != SplineMode)
+    if (m_active < 0)
         return x;
     std::vector<PointT<float>>& points = m_curves[std::size_t(m_active)].points;
     x = std::min(unit(x), points[1].x - minimumGap);
@@ -156,7 +156,7 @@ float CurvesWidget::ShiftFirstPoint(float x) {
 }
 
 float CurvesWidget::ShiftLastPoint(float x) {
-    if (m_active < 0 || Mode(m_active) != SplineMode)
+    if (m_active < 0)
         return x;
     std::vector<PointT<float>>& points = m_curves[std::size_t(m_active)].points;
     x = std::max(unit(x), points[points.size() - 2].x + minimumGap);
@@ -183,7 +183,7 @@ float CurvesWidget::GetSplineValue(float x) const {
 }
 
 void CurvesWidget::SetSplineValue(float x, float y) {
-    if (m_active < 0 || Mode(m_active) != SplineMode)
+    if (m_active < 0)
         return;
     std::vector<PointT<float>>& points = m_curves[std::size_t(m_active)].points;
     x = unit(x);

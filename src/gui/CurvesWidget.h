@@ -45,15 +45,17 @@ public:
     bool IsVisible(int curve) const;
     void SetActiveCurve(int curve);
     int ActiveCurve() const { return m_active; }
-    /// Move the active spline's first or last point to x, at least 0.01 from its neighbour; the x applied.
+    /// Move the active curve's first or last point to x, at least 0.01 from its neighbour; the x applied. This and
+    /// SetSplineValue() edit the control points in either mode: a free-hand curve keeps its drawn samples, which are
+    /// what it shows and applies.
     float ShiftFirstPoint(float x);
     float ShiftLastPoint(float x);
     /// Smooths a free-hand curve; splines are left alone.
     void Smooth(int curve);
     /// The active curve's value at x.
     float GetSplineValue(float x) const;
-    /// Puts a control point on the active spline at (x, y), moving one within a grid step (1/256) of x instead; y
-    /// outside 0..1 removes that one, an end point excepted.
+    /// Puts a control point on the active curve at (x, y), moving one within a grid step (1/256) of x instead; y
+    /// outside 0..1 removes that one unless only two are left.
     void SetSplineValue(float x, float y);
     void SetBackgroundPixmap(const QPixmap& pixmap);
 

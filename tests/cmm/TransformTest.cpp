@@ -7,6 +7,9 @@
 #include <QColorTransform>
 #include <QDir>
 
+#include <cmath>
+#include <iomanip>
+
 namespace Nirax::CMM::Test {
 namespace {
 
@@ -308,6 +311,73 @@ TEST(PixelAdapters, LayoutsAndSampleTypesReachTheSameWorkingPixel) {
     std::array<std::uint8_t, 6> out{};
     cInternalProcessing(xform).Do(in, out.data(), 2);
     EXPECT_EQ(out, (std::array<std::uint8_t, 6>{100, 7, 255, 200, 9, 255}));
+}
+
+/// (v + offset) · numerator / denominator rounded half up, in whole numbers: v is m / 2^k. A float too small for 2^100
+/// counts as 0.
+long exactlyRounded(float v, long offset, long numerator, long denominator) {
+    int exponent = 0;
+    const float mantissa = std::frexp(v, &exponent);
+    const int k = 24 - exponent;
+    const bool tiny = v == 0 || k > 100;
+    const __int128 m = tiny ? 0 : __int128(std::ldexp(mantissa, 24)), whole = __int128(1) << (tiny ? 0 : k);
+    const __int128 twice = 2 * (m + offset * whole) * numerator + whole * denominator, below = 2 * whole * denominator;
+    return long(twice >= 0 ? twice / below : -((below - 1 - twice) / below));
+}
+
+// Float samples unpack as their exact values round, also those within a float's last bit of a half step.
+TEST(PixelAdapters, FloatSamplesRoundAsTheirExactValuesDo) {
+    const Detail::sInputConv unit(cColorFormat(eColorSpace::Gray, 1, eSampleCode::Float).Word());
+    const Detail::sInputConv lab(FormatLabFloat);
+    const auto unpacked = [](const Detail::sInputConv& converter, std::array<float, 3> samples) {
+        WorkingPixel working{};
+        converter.Unpack(samples.data(), working.data());
+        return std::array{working[0], working[1], working[2]};
+    };
+    using Words = std::array<std::uint16_t, 3>;
+    const std::pair<std::array<float, 3>, Words> labCases[] = {
+        {{0.000765931327f, 0.00194549561f, std::nextafter(-0.001953125f, -1.0f)}, {0, 32768, 32767}}, // below a half
+        {{0.0390625f, 0.001953125f, -0.001953125f}, {26, 32769, 32768}}, // 25.5, 32768.5 and 32767.5
+        {{100, 127.9961f, -128}, {65280, 65535, 0}},
+    };
+    for (const auto& [samples, words] : labCases)
+        EXPECT_EQ(unpacked(lab, samples), words) << samples[0];
+    EXPECT_EQ(unpacked(unit, {7.62951095e-06f}), (Words{0, 0, 0}));
+    EXPECT_EQ(unpacked(unit, {0.5f}), (Words{32768, 32768, 32768}));
+    // The conversions of pictures keep to single precision.
+    EXPECT_EQ(sScaledPlainCoding::Unpack(7.62951095e-06f), 1);
+
+    struct Encoding {
+        const Detail::sInputConv& converter;
+        int slot;
+        long offset, numerator, denominator, top;
+        float low, high;
+    };
+    const Encoding encodings[] = {{unit, 0, 0, 65535, 1, 65535, -0.5f, 1.5f},
+                                  {lab, 0, 0, 6528, 10, 65280, -1, 101},
+                                  {lab, 1, 128, 256, 1, 65535, -129, 129}};
+    for (const Encoding& e : encodings) {
+        const auto agrees = [&](float v) {
+            std::array<float, 3> samples{};
+            samples[std::size_t(e.slot)] = v;
+            const long word = unpacked(e.converter, samples)[std::size_t(e.slot)];
+            const long expected = std::clamp(exactlyRounded(v, e.offset, e.numerator, e.denominator), 0L, e.top);
+            EXPECT_EQ(word, expected) << std::setprecision(9) << v << " times " << e.numerator;
+            return word == expected;
+        };
+        // The floats around every half step, and a wide sweep.
+        for (long word = 0; word < e.top; ++word) {
+            float v = float((double(word) + 0.5) * double(e.denominator) / double(e.numerator) - double(e.offset));
+            for (int i = 0; i < 3; ++i)
+                v = std::nextafter(v, -INFINITY);
+            for (int i = 0; i < 7; ++i, v = std::nextafter(v, INFINITY))
+                if (!agrees(v))
+                    return;
+        }
+        for (float v = e.low; v <= e.high; v = std::nextafter(v + std::max(std::fabs(v) * 1e-4f, 1e-8f), INFINITY))
+            if (!agrees(v))
+                return;
+    }
 }
 
 } // namespace

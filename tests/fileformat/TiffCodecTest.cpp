@@ -442,11 +442,30 @@ TEST_F(TiffCodecs, JpegTablesThatTheStreamLacks) {
             << stream.toHex().toStdString();
     }
     EXPECT_EQ(refusal(grayImage(9, 1, 8, scan("0100")).with({{Tag::Compression, {7}}})), "loaded");
+    // With two bytes more, a table of no codes (too many short ones, or none at all beside a sound table 1) would give
+    // the blocks of this stream as a flat 128, a sound picture.
+    const QByteArray longer = data + hex("0000");
+    const QByteArray none =
+        jpegStream(sound, longer)
+            .replace(hex("FFC4001600") + dcTable, hex("FFC4002700") + QByteArray(16, 0) + hex("01") + dcTable);
+    for (const QByteArray& stream : {jpegStream(sound, longer, overfull), none}) {
+        EXPECT_EQ(refusal(grayImage(9, 1, 8, stream).with({{Tag::Compression, {7}}})), "Read error!")
+            << stream.toHex().toStdString();
+    }
     // A DHT of its counts alone defines a table of no codes, and the header goes on to the frame and the scan.
     const QByteArray empty =
         jpegStream(sound, data).replace(hex("FFC0"), hex("FFC40013 03") + QByteArray(16, 0) + hex("FFC0"));
     EXPECT_EQ(decoded(grayImage(9, 1, 8, empty).with({{Tag::Compression, {7}}})),
               Bytes({138, 138, 138, 138, 138, 138, 138, 138, 148}));
+}
+
+// A strip's DHT segment too short for its counts damages the file: a header that stopped there would leave the frame
+// and the scan after it to be decoded as pixels.
+TEST_F(TiffCodecs, AStripDhtTooShortForItsCountsIsDamage) {
+    const QByteArray stream =
+        jpegStream("FFC0000B 08 0001 0009 01 011100", bitString("01 1010 0  01 1010 0") + hex("FF00"))
+            .replace(hex("FFC0"), hex("FFC4000C 00") + QByteArray(9, 1) + hex("FFC0"));
+    EXPECT_EQ(refusal(grayImage(9, 1, 8, stream).with({{Tag::Compression, {7}}})), "Damaged file!");
 }
 
 // The shared tables end at a DHT segment too short for its counts: those before it serve the strips, and none after

@@ -27,33 +27,49 @@ TEST(CurvesWidget, ValuesAreThoseOfTheAdjustmentsCurve) {
     EXPECT_NEAR(samples[128], DataStorage::curveValue(param, 128.0f / 255), 1e-3f);
 }
 
+// A free-hand curve takes the same edits of its control points, and keeps its drawing.
 TEST(CurvesWidget, EditsKeepEndPointsApartAndRemovePointsOutsideTheSquare) {
-    CurvesWidget editor;
-    editor.SetActiveCurve(editor.AddCurve(Qt::black));
-    QSignalSpy changed(&editor, &CurvesWidget::ChangedByMouse);
-    editor.SetSplineValue(0.5f, 0.8f);
-    EXPECT_EQ(editor.GetSplinePoints(0).size(), 3u);
-    EXPECT_FLOAT_EQ(editor.ShiftFirstPoint(0.9f), 0.49f);
-    EXPECT_FLOAT_EQ(editor.ShiftLastPoint(0.2f), 0.51f);
-    editor.SetSplineValue(0.5f, 0.3f); // the same x: moved, not added
-    EXPECT_FLOAT_EQ(editor.GetSplinePoints(0)[1].y, 0.3f);
-    editor.SetSplineValue(0.5f, 1.5f);
-    EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    editor.SetSplineValue(0.49f, -1); // the last two points stay
-    EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    EXPECT_EQ(changed.count(), 5) << "a point kept reports nothing";
-    EXPECT_EQ(changed.first().first().toInt(), 0);
-    editor.SetSplinePoints(0, editor.GetSplinePoints(0)); // the same points: no change to report
-    EXPECT_EQ(changed.count(), 5);
-    editor.SetSplinePoints(0, {{0.2f, 0.1f}, {0.8f, 0.9f}});
-    EXPECT_EQ(changed.count(), 6);
+    for (const int mode : {CurvesWidget::SplineMode, CurvesWidget::PenMode}) {
+        SCOPED_TRACE(mode);
+        CurvesWidget editor;
+        editor.SetActiveCurve(editor.AddCurve(Qt::black));
+        if (mode == CurvesWidget::PenMode)
+            editor.SetCurvePoints(0, {0.2f, 0.9f, 0.4f});
+        std::vector<float> drawn;
+        editor.GetCurvePoints(0, drawn);
+        QSignalSpy changed(&editor, &CurvesWidget::ChangedByMouse);
+        editor.SetSplineValue(0.5f, 0.8f);
+        EXPECT_EQ(editor.GetSplinePoints(0).size(), 3u);
+        EXPECT_FLOAT_EQ(editor.ShiftFirstPoint(0.9f), 0.49f);
+        EXPECT_FLOAT_EQ(editor.ShiftLastPoint(0.2f), 0.51f);
+        EXPECT_FLOAT_EQ(editor.GetSplinePoints(0).back().x, 0.51f);
+        editor.SetSplineValue(0.5f, 0.3f); // the same x: moved, not added
+        EXPECT_FLOAT_EQ(editor.GetSplinePoints(0)[1].y, 0.3f);
+        editor.SetSplineValue(0.5f, 1.5f);
+        EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
+        editor.SetSplineValue(0.49f, -1); // the last two points stay
+        EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
+        EXPECT_EQ(changed.count(), 5) << "a point kept reports nothing";
+        EXPECT_EQ(changed.first().first().toInt(), 0);
+        editor.SetSplinePoints(0, editor.GetSplinePoints(0)); // the same points: no change to report
+        EXPECT_EQ(changed.count(), 5);
+        editor.SetSplinePoints(0, {{0.2f, 0.1f}, {0.8f, 0.9f}});
+        EXPECT_EQ(changed.count(), 6);
 
-    // Of three, an end point dragged out of the box goes.
-    editor.SetSplineValue(0.5f, 0.4f);
-    editor.SetSplineValue(0.2f, 1.5f);
-    ASSERT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    EXPECT_FLOAT_EQ(editor.GetSplinePoints(0).front().x, 0.5f);
-    EXPECT_EQ(changed.count(), 8);
+        // Of three, an end point dragged out of the box goes.
+        editor.SetSplineValue(0.5f, 0.4f);
+        editor.SetSplineValue(0.2f, 1.5f);
+        ASSERT_EQ(editor.GetSplinePoints(0).size(), 2u);
+        EXPECT_FLOAT_EQ(editor.GetSplinePoints(0).front().x, 0.5f);
+        EXPECT_EQ(changed.count(), 8);
+
+        std::vector<float> after;
+        editor.GetCurvePoints(0, after);
+        EXPECT_EQ(editor.Mode(0), mode);
+        if (mode == CurvesWidget::PenMode) {
+            EXPECT_EQ(after, drawn);
+        }
+    }
 }
 
 TEST(CurvesWidget, APressAddsAPointAndPenDrawingSetsSamples) {
