@@ -37,6 +37,33 @@ function(virn_automoc target)
     endif()
 endfunction()
 
+# Compiles each form of a target into "ui_<form>.h", the name by which the sources include it wherever the form lies,
+# in a build step of its own whose declared output is that header. So a changed form recompiles, in the same build,
+# every object that includes it, the tests' too. (CMake's own form step writes the header under the name included but
+# declares it under the form's folder; for a form in a subfolder the header it writes is nobody's output, and Ninja,
+# having looked at it before the step, keeps the old objects.) The headers share the moc step's include folder, which
+# comes first on the include path, and that step waits for them: building <target>_autogen gives every generated
+# header.
+function(virn_forms target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.ui$")
+    set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include")
+    set(headers)
+    foreach(form IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH form)
+        cmake_path(GET form STEM LAST_ONLY stem)
+        set(header "${folder}/ui_${stem}.h")
+        add_custom_command(OUTPUT "${header}" COMMAND Qt6::uic -o "${header}" "${form}"
+            MAIN_DEPENDENCY "${form}" DEPENDS Qt6::uic COMMENT "Compiling form ui_${stem}.h" VERBATIM)
+        list(APPEND headers "${header}")
+    endforeach()
+    if(headers)
+        set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE ${headers})
+        set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+    endif()
+endfunction()
+
 # virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY]
 #              [TEST_ENVIRONMENT <name=value>...])
 #
@@ -52,7 +79,7 @@ function(virn_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC Qt6::${arg_TOOLKIT} ${arg_LINK})
     target_precompile_headers(${name} REUSE_FROM pch_${arg_TOOLKIT})
-    set_target_properties(${name} PROPERTIES AUTOUIC ON)
+    virn_forms(${name})
     virn_automoc(${name})
 
     set(links ${name} ${arg_TEST_LINK} $<IF:$<BOOL:${arg_DISPLAY}>,display_x11,display_offscreen>)
