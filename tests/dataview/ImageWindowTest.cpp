@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <functional>
+
 namespace Nirax::DataView {
 namespace {
 
@@ -315,7 +317,9 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     for (const auto fit : {&ImageWindow::FitWidth2Viewport, &ImageWindow::FitHeight2Viewport}) {
         window->SetImagePivotZoom({0, 0}, 2);
         settle();
-        (window->*fit)(true);
+        // Not (window->*fit)(true): under GCC's vptr check that form, with a function that is not virtual, reads the
+        // fixture through a pointer that only the virtual branch has set.
+        std::invoke(fit, window, true);
         settle();
         EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "no image to fit";
     }
