@@ -298,6 +298,8 @@ TEST_F(ImageWindowTest, TheDividersMenuSetsTheShareOnlyWhileTheViewIsDivided) {
     EXPECT_TRUE(QMetaObject::invokeMethod(window, "OnMenuSplitDivider", Q_ARG(QAction*, late)));
     EXPECT_DOUBLE_EQ(window->SplitView().DivideFactor(), 0.33);
     delete menu;
+    // Otherwise the button stays held for the mouse events of the tests that follow in this process.
+    MouseDriver(line).release({1, 10}, Qt::RightButton);
 }
 
 // Within the zoom ladder a rectangle that fits no way, inverted or empty, takes the farthest zoom out.
