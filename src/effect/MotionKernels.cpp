@@ -60,22 +60,14 @@ public:
         Taps& ahead = m_taps[m_current];
         locate(ahead);
 
-        const Element* const upper = m_raster.row(0);
-        const Element* const lower = m_raster.row(1);
-        for (int step = 0; step < blockSide; ++step) {
-#pragma GCC unroll 4
-            for (int line = 0; line < blockSide; ++line) {
-                const int i = step * blockSide + line;
-                __builtin_prefetch(lower + ahead.index[i]);
-                block[step].line[line] = mix(upper + taps.index[i], lower + taps.index[i], taps.right[i], taps.down[i]);
-            }
-        }
+        if (taps.atLastPair)
+            sample<true>(block, taps, ahead);
+        else
+            sample<false>(block, taps, ahead);
     }
 
     /// For each position of the block that next() gave last: nonzero where it lies inside the window.
-    const std::int32_t* inside() const {
-        return m_taps[m_current ^ 1].inside;
-    }
+    const std::int32_t* inside() const { return m_taps[m_current ^ 1].inside; }
 
 private:
     struct alignas(64) Taps {
@@ -83,7 +75,28 @@ private:
         float right[blockArea];
         float down[blockArea];
         std::int32_t inside[windowed ? blockArea : 1];
+        bool atLastPair; ///< Some tap is at m_lastPair.
     };
+
+    /// mix() reads a colour with the vector that it begins, and so beyond the last one of the memory.
+    static constexpr bool readsPast = std::is_same_v<Element, Color>;
+
+    template <bool atLastPair>
+    HWY_INLINE void sample(Block& block, const Taps& taps, const Taps& ahead) const {
+        const Element* const upper = m_raster.row(0);
+        const Element* const lower = m_raster.row(1);
+        for (int step = 0; step < blockSide; ++step) {
+#pragma GCC unroll 4
+            for (int line = 0; line < blockSide; ++line) {
+                const int i = step * blockSide + line;
+                __builtin_prefetch(lower + ahead.index[i]);
+                const std::int32_t index = taps.index[i];
+                block[step].line[line] = atLastPair && index == m_lastPair
+                                             ? mixExactly(upper + index, lower + index, taps.right[i], taps.down[i])
+                                             : mix(upper + index, lower + index, taps.right[i], taps.down[i]);
+            }
+        }
+    }
 
     /// Lane by lane, as for four floats; with colours the fourth lane is a neighbour's, and is never stored.
     static HWY_INLINE Pixel mix(const Element* upper, const Element* lower, float right, float down) {
@@ -107,6 +120,22 @@ private:
         }
     }
 
+    /// The same from the four elements alone; the lanes that are stored come out as from mix().
+    static Pixel mixExactly(const Element* upper, const Element* lower, float right, float down) {
+        const Pixel upperWest = widen(upper[0]), upperEast = widen(upper[1]);
+        const Pixel lowerWest = widen(lower[0]), lowerEast = widen(lower[1]);
+        const Pixel west = upperWest + (lowerWest - upperWest) * down;
+        const Pixel east = upperEast + (lowerEast - upperEast) * down;
+        return west + (east - west) * right;
+    }
+
+    static HWY_INLINE Pixel widen(const Element& element) {
+        if constexpr (std::is_same_v<Element, Color>)
+            return toPixel(element);
+        else
+            return element;
+    }
+
     /// Every position comes from its own line and step: adding up steps would drift.
     void locate(Taps& taps) {
         const Sweep sweep = m_sweep;
@@ -114,6 +143,7 @@ private:
         const int stride = m_raster.stride;
         const float lastX = float(m_raster.width - 1);
         const float lastY = float(m_window.height - 1);
+        Ints lastPair{};
         for (int line = 0; line < blockSide; line += lanes) {
             const Floats across = laneNumbers() + (float(m_firstLine + line) - sweep.middleLine);
             const Floats lineX = sweep.centre.x + across * sweep.across.x;
@@ -125,22 +155,30 @@ private:
                 const Ints column = toInts(min(x, splat(lastX - 1)));
                 const Ints row = toInts(min(y, splat(lastY - 1)));
                 const int i = step * blockSide + line;
+                Ints index = (windowed ? row - m_window.first : row) * stride + column;
                 if constexpr (windowed) {
                     // Outside the window a tap reads the first pixel of the memory, and is then ignored.
                     const Ints inside = (row >= m_window.low) & (row < m_window.high);
-                    store(taps.index + i, inside & ((row - m_window.first) * stride + column));
+                    index &= inside;
                     store(taps.inside + i, inside);
-                } else {
-                    store(taps.index + i, row * stride + column);
                 }
+                store(taps.index + i, index);
+                if constexpr (readsPast)
+                    lastPair |= index == m_lastPair;
                 store(taps.right + i, x - toFloats(column));
                 store(taps.down + i, y - toFloats(row));
             }
         }
+        taps.atLastPair = false;
+        for (int lane = 0; lane < lanes; ++lane)
+            taps.atLastPair |= lastPair[lane] != 0;
         m_step += blockSide;
     }
 
     RasterView<const Element> m_raster;
+    /// The tap whose lower two elements end the memory: mixExactly() reads it, and only in blocks that hold it, so that
+    /// the others keep the plain loop.
+    std::int32_t m_lastPair = (m_raster.height - 2) * m_raster.stride + m_raster.width - 2;
     Sweep m_sweep;
     RowWindow m_window;
     int m_firstLine;

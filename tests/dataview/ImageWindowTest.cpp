@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <functional>
+
 namespace Nirax::DataView {
 namespace {
 
@@ -296,6 +298,8 @@ TEST_F(ImageWindowTest, TheDividersMenuSetsTheShareOnlyWhileTheViewIsDivided) {
     EXPECT_TRUE(QMetaObject::invokeMethod(window, "OnMenuSplitDivider", Q_ARG(QAction*, late)));
     EXPECT_DOUBLE_EQ(window->SplitView().DivideFactor(), 0.33);
     delete menu;
+    // Otherwise the button stays held for the mouse events of the tests that follow in this process.
+    MouseDriver(line).release({1, 10}, Qt::RightButton);
 }
 
 // Within the zoom ladder a rectangle that fits no way, inverted or empty, takes the farthest zoom out.
@@ -315,7 +319,9 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     for (const auto fit : {&ImageWindow::FitWidth2Viewport, &ImageWindow::FitHeight2Viewport}) {
         window->SetImagePivotZoom({0, 0}, 2);
         settle();
-        (window->*fit)(true);
+        // Not (window->*fit)(true): under GCC's vptr check that form, with a function that is not virtual, reads the
+        // fixture through a pointer that only the virtual branch has set.
+        std::invoke(fit, window, true);
         settle();
         EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "no image to fit";
     }
