@@ -206,7 +206,7 @@ QByteArrayList seeds() {
             R"([1, 2 ,[3,{"a":"q\\\"x\\"}]])",
             "http://127.0.0.1:8080/sign-in/?oauth_token=t&oauth_verifier=v",
             "https://localhost/#access_token=t%2B1&expires_in=60",
-            R"("Holiday \"best\")"
+            R"("Holiday \"best\")" // NOLINT(bugprone-suspicious-missing-comma): one name, with a header line in it
             "\r\nX-Evil: 1\"",
             "; filename="};
 }

@@ -121,11 +121,11 @@ private:
 
     void store(const QString& path, const QXmlStreamAttribute& setting) {
         const QString key = path + setting.name().toString();
-        QVariant value = valueFromText(setting.value().toString());
+        const QVariant value = valueFromText(setting.value().toString());
         if (!isXmlText(key) || !isXmlText(valueToText(value)))
             m_xml.raiseError("Character Not Allowed");
         else
-            m_map.insert(key, std::move(value));
+            m_map.insert(key, value);
     }
 
     QXmlStreamReader m_xml;

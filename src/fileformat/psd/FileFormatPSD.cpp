@@ -132,22 +132,22 @@ struct OpenPsd : PsdFileStruct {
     // The picture: the composite, or the one that the layers make where the file stores a placeholder in place of
     // its composite. The preview is then rendered from the whole picture.
     void ReadImage(PixelPlane& plane, ProgressData* progress) {
-        if (!compose(progress))
-            PsdFileStruct::ReadImage(plane, progress);
+        if (const PixelPlane* picture = compose(progress))
+            plane = *picture;
         else
-            plane = *composed;
+            PsdFileStruct::ReadImage(plane, progress);
     }
     void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {
-        if (!compose(progress))
-            PsdFileStruct::ReadImage(plane, reduced, side, progress);
+        if (const PixelPlane* picture = compose(progress))
+            plane = reduced = *picture;
         else
-            plane = reduced = *composed;
+            PsdFileStruct::ReadImage(plane, reduced, side, progress);
     }
     void ReadScaledImage(PixelPlane& reduced, int factor, ProgressData* progress) {
-        if (!compose(progress))
-            PsdFileStruct::ReadScaledImage(reduced, factor, progress);
+        if (const PixelPlane* picture = compose(progress))
+            reduced = *picture;
         else
-            reduced = *composed;
+            PsdFileStruct::ReadScaledImage(reduced, factor, progress);
     }
     /// Whether the picture read was the placeholder, the layers failing to make one.
     bool placeholderRead() const { return !realComposite && !composed; }
@@ -163,11 +163,11 @@ struct OpenPsd : PsdFileStruct {
     }
 
 private:
-    /// Composes the layers once for a file that stores a placeholder; false when it stores its composite, or when no
+    /// Composes the layers once for a file that stores a placeholder; null when it stores its composite, or when no
     /// layer can be read.
-    bool compose(ProgressData* progress) {
+    const PixelPlane* compose(ProgressData* progress) {
         if (realComposite || composed)
-            return bool(composed);
+            return composed ? &*composed : nullptr;
         if (layers.empty()) {
             try {
                 ReadLayerAndMaskInfo(layerMaskPosition, progress);
@@ -178,19 +178,19 @@ private:
             }
         }
         if (layers.empty())
-            return false;
+            return nullptr;
         DocumentData::ptr_t document = emptyDocument({});
         ActiveLayers active;
         buildPsdLayers(*this, *document.rw(), active);
-        composed = composedPicture(document);
+        const PixelPlane& picture = composed.emplace(composedPicture(document));
         // Fill layers and adjustments other than invert come in as the pixels that they store, if any.
         m_undrawnLayers = std::any_of(layers.begin(), layers.end(), [](const PSDLayerStruct& record) {
             return record.adjustmentKey != 0 && record.adjustmentKey != psdKey("nvrt")
                    && record.state.testFlag(eLayerState::Visible);
         });
-        const DataChannel* alpha = composed->channelReadOnly(Channel::Alpha);
-        m_composedEmpty = alpha && DataStorage::opacityBounds(*alpha, composed->rect()).isEmpty();
-        return true;
+        const DataChannel* alpha = picture.channelReadOnly(Channel::Alpha);
+        m_composedEmpty = alpha && DataStorage::opacityBounds(*alpha, picture.rect()).isEmpty();
+        return &picture;
     }
 
     std::optional<PixelPlane> composed;

@@ -81,7 +81,7 @@ void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* 
             {}};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
-                op.m[std::size_t(row * 3 + column)] = matrix(row, column);
+                op.m[std::size_t(row) * 3 + std::size_t(column)] = matrix(row, column);
         return op;
     });
 }

@@ -6,7 +6,11 @@
 #include "fileformat/tags/TagsFileStruct.h"
 #include "fileformat/tags/WritableTags.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace Nirax::Document::FileFormat {
 namespace {

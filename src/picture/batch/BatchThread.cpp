@@ -64,6 +64,8 @@ Outcome BatchThread::process(const BatchItem& item, const FileFormatManager& for
     progress().nextStep(loadShare);
     if (!formats.LoadPlane(item.source, plane, metaData, nullptr, &progress()))
         return skipped(formats.LastError());
+    // This load's warning, kept apart from the manager, whose calls are const but set its last results.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QString warning = formats.LastWarning();
 
     progress().nextStep(makeShare);

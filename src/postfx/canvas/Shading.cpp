@@ -72,7 +72,7 @@ public:
 
     /// How far from a pixel its samples may lie.
     int margin() const {
-        return m_reach > 0 ? int(std::min(m_reach + 1, float(std::numeric_limits<int>::max() / 2))) : 0;
+        return m_reach > 0 ? int(std::min(m_reach + 1, float(std::numeric_limits<int>::max()) / 2)) : 0;
     }
 
     QRgb shaded(const Window& window, int x, int y, const Vector& normal) const {

@@ -144,6 +144,7 @@ void Adj_ThresholdUI::PrepareStatData(const Source& source) {
     histogram.Init(channels);
     histogram.Validate(source);
     std::vector<HistogramData::Statistic> statistics;
+    statistics.reserve(std::size_t(histogram.Count()));
     for (int i = 0; i < histogram.Count(); ++i)
         statistics.push_back(histogram.GetByIndex(i));
     Channel shown = statistics.empty() ? Channel::None : statistics.front().id;
@@ -286,6 +287,7 @@ void Adj_PosterizeUI::OnParameterChanged(int value) {
         m_params.step = value;
     else if (sender() == m_passes)
         m_params.passes = value;
+    // NOLINTNEXTLINE(readability-misleading-indentation): emit is empty; the call lines up with the 'if' of 'else if'
     emit DefferedUpdate();
 }
 

@@ -577,10 +577,10 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         BlackLevel.push_back(static_cast<unsigned short>(GetMinimum(Histograms[std::size_t(c)], total)));
     }
     if (cells) {
-        cellRows->flush();
+        cellRows->flush(); // NOLINT(bugprone-unchecked-optional-access): made above when cells
         AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
     } else {
-        writer->finish();
+        writer->finish(); // NOLINT(bugprone-unchecked-optional-access): made above unless cells
         // The full-size RGB mosaic carries an Alpha channel, which stays unwritten until the picture is developed.
         if (!FourColor && factor == 1)
             plane.addChannel(Channel::Alpha, ChannelType::UInt16);
