@@ -13,6 +13,8 @@
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 
 #include <cmath>
@@ -32,6 +34,10 @@ cSceneGraph::~cSceneGraph() {
 
 void cSceneGraph::StopWork() {
     disconnect(this, nullptr, this, nullptr);
+    // A validation asked for already would come while the job ends, and change the nodes that the job still reads:
+    // it goes, and the job stops at its next look at the flag. A signal of the job that goes with it lets the job on.
+    abortFlags = Disabled;
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     StopJobContext();
 }
 

@@ -24,13 +24,30 @@ QSettings publishSettings() {
     return QSettings(QSettings::UserScope, AppVars::companyName(), QStringLiteral("Publish"));
 }
 
+namespace {
+
+/// Tells the publisher's thread that the encoding's bar moved.
+class BarMoved : public QObject {
+    Q_OBJECT
+
+signals:
+    void moved();
+};
+
+} // namespace
+
 /// The worker that encodes the picture, with the record through which it may be stopped.
 struct Publisher::Encoding {
-    /// Hands each move of the bar to the publisher's thread, in the order of the moves, where an upload that waits for
-    /// the encoding shows it. Any thread.
+    /// Hands the moves of the bar to the publisher's thread, where an upload that waits for the encoding shows them.
+    /// Any thread. The worker only signals through a connection made on the publisher's thread, which reads the bar
+    /// itself: a queued call made by the worker would be freed by whichever thread lets go of it last, in the toolkit,
+    /// where the thread sanitizer cannot follow it.
     class Record : public ProgressData {
     public:
-        explicit Record(Publisher* owner) : m_owner(owner) {}
+        explicit Record(Publisher* owner) {
+            QObject::connect(
+                &m_moved, &BarMoved::moved, owner, [this, owner] { show(owner); }, Qt::QueuedConnection);
+        }
 
         void addStep(int count) override {
             const std::lock_guard lock(m_moving);
@@ -39,19 +56,24 @@ struct Publisher::Encoding {
             if (bar == m_bar)
                 return;
             m_bar = bar;
-            QMetaObject::invokeMethod(
-                m_owner,
-                [owner = m_owner, bar] {
-                    if (owner->encoding && !owner->encoding->ended && owner->afterEncoding)
-                        emit owner->progress(bar, 10000);
-                },
-                Qt::QueuedConnection);
+            emit m_moved.moved();
         }
 
     private:
-        Publisher* m_owner;
+        /// The publisher's thread: shows where the bar is now, once for each place.
+        void show(Publisher* owner) {
+            const int bar = progressBarDone();
+            if (bar == m_shown)
+                return;
+            m_shown = bar;
+            if (owner->encoding && !owner->encoding->ended && owner->afterEncoding)
+                emit owner->progress(bar, 10000);
+        }
+
+        BarMoved m_moved;
         std::mutex m_moving;
         int m_bar = 0;
+        int m_shown = 0;
     };
 
     explicit Encoding(Publisher* owner) : progress(owner) {}
@@ -481,3 +503,5 @@ void Publisher::forgetCookies(const QStringList& cookieDomainSettings) {
 }
 
 } // namespace Nirax::Publish
+
+#include "Publisher.moc"

@@ -17,13 +17,19 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <utility>
 
 namespace Nirax::Document {
 
@@ -644,6 +650,75 @@ DocumentData::ptr_t plainDocument() {
     document.rw()->SetChannelSet(rgba);
     document.rw()->SetChannelType(ChannelType::UInt8);
     return document;
+}
+
+/// A scene graph whose first job on its worker, once it has started, waits until let go, and notes whether the nodes'
+/// blend settings changed meanwhile. A disabling lets it go a moment later, from the event loop: at once when the
+/// disabling waits for the job, and only after the caller's next steps when it does not.
+class HeldGraph : public cSceneGraph {
+public:
+    void EvalJob() override {
+        if (QThread::currentThread() != thread() && std::exchange(holdNext, false)) {
+            const LayerCombiner* before = Nodes().front()->combiner.get();
+            std::unique_lock lock(mutex);
+            held = true;
+            woken.notify_all();
+            woken.wait_for(lock, std::chrono::milliseconds(Test::patienceMs), [this] { return released; });
+            changedWhileHeld = Nodes().front()->combiner.get() != before;
+        }
+        cSceneGraph::EvalJob();
+    }
+    void SetEnableJobContext(bool enable) override {
+        if (!enable && isHeld())
+            letGoSoon(std::chrono::milliseconds(1));
+        cSceneGraph::SetEnableJobContext(enable);
+    }
+    bool waitUntilHeld() {
+        std::unique_lock lock(mutex);
+        return woken.wait_for(lock, std::chrono::milliseconds(Test::patienceMs), [this] { return held; });
+    }
+    void letGoSoon(std::chrono::milliseconds delay) {
+        QTimer::singleShot(delay, this, [this] {
+            const std::lock_guard lock(mutex);
+            released = true;
+            woken.notify_all();
+        });
+    }
+
+    std::atomic<bool> changedWhileHeld{false};
+
+private:
+    bool isHeld() {
+        const std::lock_guard lock(mutex);
+        return held && !released;
+    }
+
+    bool holdNext = true; // the worker's
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool held = false, released = false;
+};
+
+TEST(SceneGraphJob, StoppingEndsTheValidationsAskedForBeforeTheyChangeTheNodesUnderTheJob) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 3);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    FixedViewport viewport;
+    HeldGraph graph;
+    graph.SetImageViewport(&viewport);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    graph.Validate(false);
+    // An edit asks for a validation on the next turn, but a job starts before it.
+    graph.InvalidateLayer(1, rgba, IRect(0, 0, 64, 64));
+    graph.Validate(true);
+    ASSERT_TRUE(graph.waitUntilHeld());
+    // The window goes and the graph stops, delivering events until the job has ended.
+    graph.SetImageViewport(nullptr);
+    QSignalSpy validated(&graph, &cSceneGraph::Validated);
+    graph.letGoSoon(std::chrono::milliseconds(100));
+    graph.StopWork();
+    EXPECT_FALSE(graph.changedWhileHeld);
+    EXPECT_EQ(validated.count(), 0);
 }
 
 TEST(SceneGraph, PassThroughGroupCompositesAsIfUngrouped) {
