@@ -100,7 +100,7 @@ function(virn_test_program name)
     target_precompile_headers(${name}_test REUSE_FROM pch_Test)
     virn_automoc(${name}_test)
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${name} TIMEOUT 600 ENVIRONMENT "${VIRN_TEST_ENVIRONMENT}")
+        PROPERTIES LABELS ${name} TIMEOUT ${VIRN_TEST_TIMEOUT} ENVIRONMENT "${VIRN_TEST_ENVIRONMENT}")
 endfunction()
 
 function(virn_benchmark_program name)

@@ -29,6 +29,13 @@ if(VIRN_SANITIZE)
     endif()
 endif()
 
+# A test program may run for ten minutes, and three times that under a sanitizer, which makes the heaviest work (the
+# effect on whole photographs, on one thread and on many) several times slower and the machine busier.
+set(VIRN_TEST_TIMEOUT 600)
+if(VIRN_SANITIZE)
+    set(VIRN_TEST_TIMEOUT 1800)
+endif()
+
 if(VIRN_SANITIZE MATCHES "address")
     # The web engine, as it closes a page, deletes objects of its own through a pointer to a smaller type: a fault
     # inside it, harmless with the system's allocator. The tests that start the engine skip that one check.
