@@ -9,6 +9,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
