@@ -2,6 +2,7 @@
 #include "cmm/WorkingTransform.h"
 
 #include <optional>
+#include <span>
 
 namespace Nirax::CMM {
 

@@ -8,6 +8,7 @@
 #include <QFlags>
 
 #include <functional>
+#include <span>
 
 namespace Nirax::CMM {
 

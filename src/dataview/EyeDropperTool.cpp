@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include <span>
+
 namespace Nirax::DataView {
 
 using namespace DataStorage;

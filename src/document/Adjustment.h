@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace Nirax::Document {
 
 class AdjustLayer;

@@ -7,6 +7,7 @@
 #include "document/LayerEffects.h"
 
 #include <cmath>
+#include <span>
 
 namespace Nirax::Document::Detail {
 

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <span>
+
 namespace Nirax::GPU {
 
 using namespace DataStorage;

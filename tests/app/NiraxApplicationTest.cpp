@@ -8,7 +8,11 @@
 
 #include <QComboBox>
 #include <QFileOpenEvent>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 using Nirax::Test::eventually;
 using namespace Nirax;

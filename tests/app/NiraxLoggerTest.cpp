@@ -2,8 +2,11 @@
 
 #include "settings/Locations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <thread>
 

@@ -1,5 +1,7 @@
 #include "base/WorkJobContext.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using Nirax::Document::WorkJobContext;

@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "cmm/Colorimetry.h"
 
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <random>
 

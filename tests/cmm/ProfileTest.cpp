@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 namespace Nirax::CMM::Test {

@@ -3,9 +3,13 @@
 #include "cmm/PixelAdapters.h"
 #include "support/Sandbox.h"
 
+#include <QColor>
 #include <QColorSpace>
 #include <QColorTransform>
 #include <QDir>
+#include <QRgba64>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <iomanip>

@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -8,6 +8,9 @@
 #include "dataview/aids/SetOriginTool.h"
 
 #include <QMenu>
+#include <QPainter>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::DataView {
 namespace {

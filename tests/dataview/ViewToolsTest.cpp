@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::DataView {
 namespace {
 

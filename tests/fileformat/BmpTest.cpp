@@ -7,6 +7,8 @@
 
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 

@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

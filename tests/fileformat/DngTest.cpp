@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numeric>
 

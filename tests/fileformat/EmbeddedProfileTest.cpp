@@ -5,6 +5,8 @@
 #include "fileformat/psd/FileFormatPSD.h"
 #include "support/CriticalLog.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 using DataStorage::DefaultProfile;

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 
 using namespace Nirax;

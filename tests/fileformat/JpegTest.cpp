@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 using DataStorage::DefaultProfile;

@@ -4,6 +4,8 @@
 #include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/shared/RawCameras.h"
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

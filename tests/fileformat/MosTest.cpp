@@ -5,6 +5,8 @@
 #include "fileformat/raw/mos/MosFileStruct.h"
 #include "fileformat/shared/RawCameras.h"
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <zlib.h>
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 using namespace Nirax;

@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <thread>
 

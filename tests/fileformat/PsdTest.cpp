@@ -12,6 +12,8 @@
 
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 using namespace Nirax;

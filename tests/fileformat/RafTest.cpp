@@ -5,6 +5,8 @@
 #include "fileformat/raw/raf/RafFileStruct.h"
 #include "fileformat/shared/RawCameras.h"
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 
 namespace Nirax::Test {

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 
 using namespace DataStorage;

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 
 namespace Nirax::Test {

@@ -10,6 +10,8 @@
 
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 
 namespace Nirax::Test {

@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

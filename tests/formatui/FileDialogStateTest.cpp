@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include <QDataStream>
+#include <QIODevice>
 
 using namespace Nirax::Document::FileFormat;
 

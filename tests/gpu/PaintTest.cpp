@@ -9,6 +9,9 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <numbers>
 

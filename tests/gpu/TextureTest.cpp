@@ -11,6 +11,8 @@
 #include <QOpenGLContext>
 #include <QScopedValueRollback>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::GPU {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <numbers>
 #include <tuple>

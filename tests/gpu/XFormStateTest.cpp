@@ -1,6 +1,8 @@
 #include "gpu/XFormState.h"
 #include "ViewportFixture.h"
 
+#include <gtest/gtest.h>
+
 namespace Nirax::GPU {
 namespace {
 

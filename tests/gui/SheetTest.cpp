@@ -15,6 +15,7 @@
 #include "style/Shapes.h"
 #include "style/StyleManager.h"
 
+#include <QTest>
 #include <QtWidgets>
 
 #include <gtest/gtest.h>

@@ -11,7 +11,11 @@
 
 #include <QMenuBar>
 
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 

@@ -24,6 +24,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

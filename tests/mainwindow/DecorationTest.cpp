@@ -21,7 +21,10 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

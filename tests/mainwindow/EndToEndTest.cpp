@@ -12,8 +12,13 @@
 
 #include <QColorSpace>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

@@ -24,8 +24,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

@@ -18,10 +18,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

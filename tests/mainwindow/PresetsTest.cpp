@@ -13,7 +13,10 @@
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QTest>
 #include <QToolTip>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

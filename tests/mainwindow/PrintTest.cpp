@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 using namespace Nirax;
 using namespace Nirax::Test;

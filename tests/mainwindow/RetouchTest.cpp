@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

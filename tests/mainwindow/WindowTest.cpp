@@ -22,7 +22,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 namespace {

@@ -5,6 +5,10 @@
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
 
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

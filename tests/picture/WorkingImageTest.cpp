@@ -3,6 +3,8 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "support/Planes.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::DataStorage;
 

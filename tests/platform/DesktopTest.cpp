@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -15,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 using Nirax::Test::comesOnScreen;
 using namespace Nirax;

@@ -2,6 +2,10 @@
 #include "support/Programs.h"
 #include "support/Waiting.h"
 
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
 namespace {
 
 /// A picture that counts how often it is made.

@@ -9,10 +9,13 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <span>
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <zip.h>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 
 inline QByteArray png(QColor color, QSize size = {8, 6}) {

@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace Nirax;

@@ -7,6 +7,9 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 #include <future>
 

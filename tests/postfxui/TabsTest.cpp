@@ -16,9 +16,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 namespace {
 

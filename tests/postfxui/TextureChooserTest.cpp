@@ -9,9 +9,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleOption>
+#include <QTest>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "CupsServer.h"
 #include "support/Waiting.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 

@@ -1,5 +1,8 @@
 #include "Pages.h"
 #include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
 
 using namespace Nirax;
 using namespace Nirax::Test;

@@ -1,5 +1,7 @@
 #include "print/PrintParams.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 using namespace Nirax;

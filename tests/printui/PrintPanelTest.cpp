@@ -17,9 +17,13 @@
 #include <QHBoxLayout>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTranslator>
+
+#include <gtest/gtest.h>
 
 using namespace Nirax;
 using namespace Nirax::Test;

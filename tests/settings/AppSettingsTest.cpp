@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 #include <thread>
 
 using namespace Nirax;

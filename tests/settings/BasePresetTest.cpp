@@ -1,5 +1,7 @@
 #include "settings/BasePreset.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 
 TEST(BasePreset, TypedAccessTakesTheFirstEntryOrTheFallback) {

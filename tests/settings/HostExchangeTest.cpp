@@ -2,6 +2,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 
 TEST(HostExchange, ParametersKeepTheirOrderAndBrokenOnesAreSkipped) {

@@ -1,5 +1,7 @@
 #include "settings/ImageScale.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 
 TEST(ImageScale, StepsAlongTheLadder) {

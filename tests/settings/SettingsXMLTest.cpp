@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QPolygon>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QThread>
+#include <QVariant>
 
 #include <sanitizer/tsan_interface.h>
 #include <unistd.h>

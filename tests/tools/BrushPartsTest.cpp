@@ -7,6 +7,10 @@
 #include "tools/brushes/StrokeMask.h"
 #include "tools/brushes/ToneCurve.h"
 
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
 #include <numbers>
 
 namespace Nirax::Test {

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusTipEvent>
+#include <QTest>
 
 #include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace Nirax::Test {
 namespace {
 

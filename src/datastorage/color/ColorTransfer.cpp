@@ -3,6 +3,8 @@
 #include "base/Parallel.h"
 #include "datastorage/transfer/Staging.h"
 
+#include <span>
+
 namespace Nirax::DataStorage::Private {
 
 using CMM::cColorFormat;

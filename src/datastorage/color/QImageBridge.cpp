@@ -5,6 +5,7 @@
 #include "datastorage/pyramids/PyramidScaledPP.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Nirax::DataStorage {
 namespace {

@@ -5,6 +5,7 @@
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/kernels/Runs.h"
 
+#include <span>
 #include <variant>
 
 namespace Nirax::DataStorage::Kernels {

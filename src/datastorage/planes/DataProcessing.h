@@ -7,6 +7,7 @@
 #include "datastorage/tiles/DataChannel.h"
 
 #include <array>
+#include <span>
 
 namespace Nirax::DataStorage {
 

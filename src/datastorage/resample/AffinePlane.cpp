@@ -4,6 +4,7 @@
 #include "datastorage/resample/BoxReducer.h"
 
 #include <numeric>
+#include <span>
 
 namespace Nirax::DataStorage {
 namespace {

@@ -5,6 +5,8 @@
 #include "datastorage/resample/Filters.h"
 #include "datastorage/resample/SampleBlock.h"
 
+#include <span>
+
 namespace Nirax::DataStorage {
 
 /// A weight or a coverage below this counts as none.

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <span>
 #include <tuple>
 
 namespace Nirax::DataStorage {

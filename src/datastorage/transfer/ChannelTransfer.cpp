@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <ranges>
+#include <span>
 
 namespace Nirax::DataStorage {
 namespace {

@@ -7,6 +7,7 @@
 #include "datastorage/transfer/StoreTraits.h"
 
 #include <optional>
+#include <span>
 
 namespace Nirax::DataStorage {
 

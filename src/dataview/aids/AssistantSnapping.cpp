@@ -6,6 +6,8 @@
 #include "dataview/aids/RulerScale.h"
 #include "gpu/FastViewport.h"
 
+#include <span>
+
 namespace Nirax::DataView {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "dataview/AbstractTool.h"
 #include "gpu/Decoration.h"
 
+#include <span>
+
 namespace Nirax::DataView {
 
 class PlacementTool : public AbstractTool {

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <span>
+
 namespace Nirax::DataView {
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <jerror.h>
 
+#include <span>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 

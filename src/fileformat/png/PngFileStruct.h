@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 namespace Nirax::Document::FileFormat {
 

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <numeric>
+#include <span>
 
 namespace Nirax::Document::FileFormat {
 namespace {

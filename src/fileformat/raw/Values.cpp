@@ -10,6 +10,7 @@
 #include "fileformat/raw/ToneLookup.h"
 
 #include <cmath>
+#include <span>
 
 namespace Nirax::Document::FileFormat {
 

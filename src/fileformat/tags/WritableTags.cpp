@@ -2,6 +2,8 @@
 
 #include "fileformat/tags/TagNames.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 

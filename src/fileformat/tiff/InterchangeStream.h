@@ -4,6 +4,8 @@
 
 #include "fileformat/tiff/PixelDecoder.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat {
 
 struct TiffDirectory;

@@ -8,6 +8,8 @@
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/TiffCodec.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "fileformat/tiff/SampleRules.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "gpu/Decoration.h"
 #include "gpu/shapes/ScreenGeometry.h"
 
+#include <span>
+
 namespace Nirax::GPU {
 
 /// The decoration asks only visible shapes for bounds, hits, coordinates and paint.

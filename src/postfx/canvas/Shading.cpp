@@ -8,6 +8,7 @@
 #include "postfx/canvas/Relief.h"
 
 #include <cmath>
+#include <span>
 
 namespace Nirax {
 namespace {

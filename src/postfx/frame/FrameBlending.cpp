@@ -6,6 +6,8 @@
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 
+#include <span>
+
 namespace Nirax {
 
 using namespace DataStorage;

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <span>
+
 namespace Nirax {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tools/Angles.h"
 
 #include <cmath>
+#include <span>
 
 namespace Nirax {
 

@@ -2,6 +2,8 @@
 
 #include "datastorage/color/ColorTransfer.h"
 
+#include <span>
+
 namespace Nirax {
 
 using namespace DataStorage;

@@ -2,8 +2,11 @@
 #include "datastorage/blur/FastBlur.h"
 #include "support/StepLog.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 

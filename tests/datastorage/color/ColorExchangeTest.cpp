@@ -4,6 +4,8 @@
 #include "settings/SettingsXML.h"
 #include "support/Sandbox.h"
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::DataStorage;
 using enum Channel;

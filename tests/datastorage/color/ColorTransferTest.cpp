@@ -4,6 +4,10 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/transfer/Staging.h"
 
+#include <QColor>
+
+#include <gtest/gtest.h>
+
 #include <mutex>
 #include <random>
 #include <set>

@@ -4,6 +4,8 @@
 #include "datastorage/color/ProcessingFactory.h"
 #include "datastorage/color/ProfileRegistry.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 using namespace Nirax;

@@ -7,6 +7,8 @@
 
 #include <QColorTransform>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::DataStorage;
 using enum Channel;

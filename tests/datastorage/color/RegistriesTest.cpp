@@ -3,6 +3,11 @@
 #include "datastorage/color/XFormCache.h"
 #include "support/Sandbox.h"
 
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
 #include <thread>
 
 using namespace Nirax;

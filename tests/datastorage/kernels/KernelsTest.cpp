@@ -371,7 +371,8 @@ TEST(KernelFactories, AModesClassOverItsTypesIsTheFactorysKernel) {
             }
             EXPECT_EQ(difference(run(named), run(*made)), "") << inverted;
         }
-        EXPECT_NE(typeid(named), typeid(*made));
+        const BaseDataProcessing& madeKernel = *made;
+        EXPECT_NE(typeid(named), typeid(madeKernel));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 
 namespace Nirax::DataStorage {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <span>
 
 namespace Nirax::DataStorage {
 namespace {

@@ -10,6 +10,7 @@
 #include <barrier>
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <thread>
 
 namespace Nirax::DataStorage {

@@ -12,8 +12,11 @@
 #include "fileformat/native/NiraxFileStruct.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <zlib.h>
+
+#include <gtest/gtest.h>
 
 using namespace Nirax;
 using namespace Nirax::Test;

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <gtest/gtest.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <utility>

@@ -27,8 +27,8 @@ inline QByteArray thumbnailResource(const ISize& size, QRgb colour) {
     using namespace Document::FileFormat;
     FileFormatManager images{false, false, false, true, false};
     MemoryDevice jpeg;
-    const SaveOptionsPtr options =
-        images.GetNativeSaveOptions(&jpeg.buffer, "jpg", colouredPlane(size, colour), shared_ptr<MetaData>());
+    const SaveOptionsPtr options = images.GetNativeSaveOptions(&jpeg.buffer, "jpg", colouredPlane(size, colour),
+                                                               Document::shared_ptr<Document::MetaData>());
     EXPECT_TRUE(options && images.Save(options)) << images.LastError().toStdString();
     const QByteArray bytes = jpeg.buffer.data();
     MemoryReadWrite data(bigEndian);

@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <span>
+
 namespace Nirax::Test {
 
 using namespace Document::FileFormat;

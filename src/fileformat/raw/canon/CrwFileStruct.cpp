@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <optional>
+#include <span>
 
 namespace Nirax::Document::FileFormat {
 

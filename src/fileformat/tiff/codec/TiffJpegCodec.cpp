@@ -5,6 +5,8 @@
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/YCbCr.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat::Codecs {
 namespace {
 
