@@ -255,6 +255,10 @@ void PublishDialog::SetDataSource(const Document::shared_ptr<Document::MetaData>
 
 void PublishDialog::SetState(int) {
     const StateView view = client->view();
+    // The parts change with the layout held, and the window then takes its new size in one step: each size that it
+    // passes through goes to the window system, whose answers come back on their own time, and a layout done on a
+    // late answer would ask for that older size again.
+    layout()->setEnabled(false);
     const std::pair<Part, QWidget*> parts[] = {
         {Part::Status, ui->textLabel},
         {Part::Caption, ui->textEdit},
@@ -291,6 +295,7 @@ void PublishDialog::SetState(int) {
     if (!view.keepStatus)
         ui->textLabel->setText(translated(view.status));
     showReasonOrConfiguration();
+    layout()->setEnabled(true);
     resize(fittingSize(view.size, *this));
     // Over the window that opened the dialog, and no larger than the screen: a sign-in page asks for much room.
     GUI::placeOver(*this, parentWidget());

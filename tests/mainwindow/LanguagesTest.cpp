@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -153,11 +154,12 @@ protected:
                 continue;
             for (QAction* service : entry->menu()->actions())
                 if (service->isVisible())
-                    // A publish dialog asks its service, and so sets its texts, a moment after it appears.
+                    // A publish dialog starts its service a moment after it appears, in one step that gives its
+                    // bar the range of 10000 (the form's is 100) and then shows the state that the service answers;
+                    // the inspection then waits for the layout of that state and the window's last size.
                     inspectDialog(
                         inspection, where + " / publish " + service->text(), [service] { service->trigger(); },
                         [](QDialog& dialog) {
-                            // The range that the dialog gives its bar as it starts; the form's is 100.
                             const auto* bar = dialog.findChild<QProgressBar*>("progressBar");
                             return bar && bar->maximum() == 10000;
                         });
@@ -166,17 +168,22 @@ protected:
         inspectDialog(inspection, where + " / open dialog", [this] { click("btnFileLoad"); });
         // The save dialog with the options of each format.
         expectDialog([&](QDialog& dialog) {
-            QAbstractButton* options = dynamic_cast<Document::FileFormat::NiraxFileDialog&>(dialog).buttonOptions();
+            auto* options = qobject_cast<QToolButton*>(
+                dynamic_cast<Document::FileFormat::NiraxFileDialog&>(dialog).buttonOptions());
+            ASSERT_TRUE(options);
             auto* types = find<QComboBox>("fileTypeCombo", &dialog);
+            // The dialog takes a choice of type and a click on its options through its queue.
+            const auto taken = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
             for (int type = 0; type < types->count(); ++type) {
                 types->setCurrentIndex(type);
                 emit types->activated(type); // as a choice of the user
                 emit types->textActivated(types->itemText(type));
-                QTest::qWait(50);
+                taken();
                 const auto* panel = dialog.findChild<Document::FileFormat::SaveOptionsPanel*>();
                 if (!panel || !panel->isVisible())
                     QTest::mouseClick(options, Qt::LeftButton);
-                QTest::qWait(50);
+                taken();
+                EXPECT_EQ(options->arrowType(), Qt::UpArrow) << "the options of " << types->currentText().toStdString();
                 inspection.inspect(&dialog, where + " / save dialog " + types->currentText().left(12));
             }
             keepShot(&dialog, where + " save options");

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -351,12 +350,10 @@ void TextInspection::inspect(QWidget* window, const QString& where) {
     // once it is there and has its size.
     if (window->isWindow() && window->isVisible() && !comesOnScreen(window))
         fault(where + QStringLiteral(": the window never came on screen"));
-    QApplication::processEvents();
-    // Texts set as the window appears have their layout done only by the next pass.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (window->layout())
-        window->layout()->activate();
-    QApplication::processEvents();
+    // Texts set as the window appears have their layout done only by a later pass, and a window that grew in steps
+    // may still hear of an earlier step: it is looked at as it stays.
+    if (!comesToRest(window))
+        fault(where + QStringLiteral(": the window never came to rest"));
     inspectShown(window, where);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisible())
@@ -366,8 +363,8 @@ void TextInspection::inspect(QWidget* window, const QString& where) {
             if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
                 continue;
             tabs->setCurrentIndex(page);
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (!comesToRest(window))
+                fault(where + QStringLiteral(": the window never came to rest on a page"));
             inspectShown(tabs->widget(page), where + " / " + normalised(tabs->tabText(page)));
         }
         tabs->setCurrentIndex(shown);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -39,6 +42,29 @@ inline constexpr int patienceMs = 120'000;
 
 [[nodiscard]] inline bool comesOnScreen(QWidget* widget) {
     return QTest::qWaitForWindowExposed(widget, patienceMs);
+}
+
+/// Lets events flow until the window is as a person sees it once it has stopped changing: the window system has
+/// answered every request of it, no layout request is left, and neither the window nor any of its widgets has moved,
+/// changed its size, appeared or gone over the last turn. A window that grows in steps hears of each step on the
+/// window system's own time: until the last answer is in, an earlier size comes back for a moment, and with it an
+/// earlier layout. False when the window never comes to rest.
+[[nodiscard]] inline bool comesToRest(QWidget* window) {
+    const auto shape = [window] {
+        QList<QRect> places{window->geometry(), window->windowHandle() ? window->windowHandle()->geometry() : QRect()};
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            places.append(widget->isVisible() ? widget->geometry() : QRect());
+        return places;
+    };
+    QList<QRect> last;
+    return eventually([&] {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QRect> now = shape();
+        const bool resting = now == last && (!window->windowHandle() || now[0].size() == now[1].size());
+        last = std::move(now);
+        return resting;
+    });
 }
 
 } // namespace Nirax::Test
